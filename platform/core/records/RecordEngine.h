@@ -1,0 +1,58 @@
+#pragma once
+// The record-file engine: each record file is one SQLite database holding one table whose
+// columns are the declared fields in stored order. Records are numbered 1..RecordCount in
+// physical (rowid) order and are held in memory after open; writes are prepared statements.
+// There is one current file (the last SelectRecordFile) and one current record per file.
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+#include "records/Value.h"
+
+namespace lhj {
+
+class RecordEngine {
+public:
+    RecordEngine();
+    ~RecordEngine();   // commits and closes every file
+    RecordEngine(const RecordEngine &) = delete;
+    RecordEngine &operator=(const RecordEngine &) = delete;
+
+    // Creates a new, empty record file with the given fields (first start only); false when
+    // the file exists already or cannot be written. Mode 0600.
+    static bool CreateRecordFile(const QString &path, const std::vector<FieldDecl> &fields);
+
+    // Opens an existing record file. When `expected` is not empty, the file must declare
+    // those fields (by name, in that order, with those types; extra trailing fields are
+    // accepted); otherwise it fails. Never creates or rewrites a file.
+    bool OpenRecordFile(const QString &path, const QString &alias, const std::vector<FieldDecl> &expected = {});
+    void SelectRecordFile(const QString &alias);   // an alias that is not open selects a null file
+    void GoFirstRecord();
+    void SkipRecords(int count = 1);
+    bool GoToRecord(int number);
+    bool IsPastLastRecord() const;
+    int CurrentRecordNumber() const;
+    int RecordCount() const;
+    Value ReadField(const QString &field) const;
+    void WriteField(const QString &field, const Value &value);
+    bool FindRecord(const std::function<bool()> &condition);
+    bool AddRecord(const FieldValues &values = {});
+    void AddBlankRecord();
+    bool ModifyRecord(const FieldValues &values);
+    void DeleteRecord();
+    void PurgeDeletedRecords();
+    void EmptyRecordFile();
+    void CloseAllRecordFiles();
+
+    // Durability: commits the open transaction of every file. The program calls it whenever
+    // the event loop is about to wait for the user, at close and at exit.
+    bool CommitAll();
+    bool IsOpen(const QString &alias) const;
+
+private:
+    struct File;
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+}  // namespace lhj

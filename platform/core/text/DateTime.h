@@ -1,0 +1,50 @@
+#pragma once
+// Date-times are day numbers (day 0 = 30 December 1899) with the time of day as a fraction,
+// always whole seconds, from 1 January 100 to 31 December 9999.
+#include <cstdint>
+
+namespace lhj {
+
+struct DateTime {
+    double days = 0.0;
+    constexpr DateTime() = default;
+    constexpr explicit DateTime(double d) : days(d) {}
+    friend constexpr bool operator==(DateTime a, DateTime b) { return a.days == b.days; }
+};
+
+inline constexpr int kFirstDay = -657434;   // 100-01-01, also the empty date
+inline constexpr int kLastDay = 2958465;    // 9999-12-31
+inline constexpr DateTime kEmptyDate{double(kFirstDay)};
+
+// The one function that builds a date-time from a day and a second of that day (0..86399).
+DateTime MakeDateTime(int64_t day, int secondOfDay);
+// The one function that splits a date-time into day and second of day, rounding to the
+// nearest second (so the same second always gives back the identical double).
+void SplitDateTime(DateTime dt, int64_t &day, int &secondOfDay);
+// Day number of a calendar date, and the calendar date of a day number (proleptic Gregorian).
+int64_t DayFromDate(int year, int month, int day);
+void DateFromDay(int64_t dayNumber, int &year, int &month, int &day);
+bool IsValidDate(int year, int month, int day);
+DateTime ClampDateTime(DateTime dt);
+int CompareDateTime(DateTime a, DateTime b);  // -1, 0, 1 after clamping both into range
+
+DateTime DatePart(DateTime dt);   // the date at 0:00
+int YearOf(DateTime dt);
+int MonthOf(DateTime dt);
+int DayOf(DateTime dt);
+int HourOf(DateTime dt);
+int MinuteOf(DateTime dt);
+int SecondOf(DateTime dt);
+
+enum class TimeUnit { Year, Month, Day, Hour, Minute, Second };
+// Adds count units; months and years keep the day of month where it exists (else the last day).
+DateTime AddToDateTime(DateTime dt, TimeUnit unit, int count);
+// b - a in the unit, computed on whole seconds and truncated toward zero (Day: whole days).
+int64_t DateTimeDifference(DateTime a, DateTime b, TimeUnit unit);
+
+// The clock: whole seconds; tests may set it.
+DateTime CurrentDateTime();
+void SetClockForTests(DateTime fixed);   // CurrentDateTime returns `fixed` until cleared
+void ClearClockForTests();
+
+}  // namespace lhj
