@@ -1,0 +1,10 @@
+#include "Hooks.h"
+
+namespace lhj {
+
+AppHooks &Hooks() {
+    static AppHooks hooks;
+    return hooks;
+}
+
+}  // namespace lhj
