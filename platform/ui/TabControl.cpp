@@ -1,0 +1,117 @@
+#include "TabControl.h"
+#include <QEvent>
+#include <functional>
+#include <QMouseEvent>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace lhj {
+
+namespace {
+
+// "&" is a mnemonic marker for QTabBar; doubling it shows it literally.
+QString Escaped(const QString &title) {
+    QString s = title;
+    return s.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+QString Unescaped(const QString &text) {
+    QString s = text;
+    return s.replace(QLatin1String("&&"), QLatin1String("&"));
+}
+
+// A tab bar that reports a double-click on a tab.
+class TabBar : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+    std::function<void(int)> onDoubleClick;
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent *event) override {
+        int index = tabAt(event->position().toPoint());
+        if (index >= 0 && onDoubleClick) onDoubleClick(index);
+        QTabBar::mouseDoubleClickEvent(event);
+    }
+};
+
+class TabWidget : public QTabWidget {
+public:
+    explicit TabWidget(QWidget *parent) : QTabWidget(parent) {
+        bar = new TabBar(this);
+        setTabBar(bar);
+    }
+    TabBar *bar;
+};
+
+}  // namespace
+
+TabControl::TabControl(QWidget *parent) : QWidget(parent) {
+    auto *w = new TabWidget(this);
+    tabs_ = w;
+    tabs_->setObjectName(QStringLiteral("tabs"));
+    tabs_->setUsesScrollButtons(true);
+    tabs_->setDocumentMode(false);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(tabs_);
+    w->bar->onDoubleClick = [this](int index) { emit tabDoubleClicked(index); };
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
+        if (!silent_ && index >= 0) emit tabChanged(index);
+    });
+}
+
+TabControl::~TabControl() = default;
+
+int TabControl::addTab(const QString &title) { return insertTab(count(), title); }
+
+int TabControl::insertTab(int index, const QString &title) {
+    ++silent_;
+    auto *page = new QWidget;
+    int at = tabs_->insertTab(index < 0 || index > count() ? count() : index, page, Escaped(title));
+    --silent_;
+    return at;
+}
+
+void TabControl::removeTab(int index) {
+    if (index < 0 || index >= count()) return;
+    ++silent_;
+    QWidget *page = tabs_->widget(index);
+    tabs_->removeTab(index);
+    delete page;
+    --silent_;
+}
+
+void TabControl::removeAllTabs() {
+    while (count() > 0) removeTab(count() - 1);
+}
+
+int TabControl::count() const { return tabs_->count(); }
+
+QString TabControl::tabTitle(int index) const {
+    if (index < 0 || index >= count()) return QString();
+    return Unescaped(tabs_->tabText(index));
+}
+
+void TabControl::setTabTitle(int index, const QString &title) {
+    if (index < 0 || index >= count()) return;
+    tabs_->setTabText(index, Escaped(title));
+}
+
+int TabControl::currentIndex() const { return tabs_->currentIndex(); }
+
+void TabControl::setCurrentIndex(int index) {
+    if (index < 0 || index >= count()) return;
+    ++silent_;
+    tabs_->setCurrentIndex(index);
+    --silent_;
+}
+
+QWidget *TabControl::page(int index) const {
+    if (index < 0 || index >= count()) return nullptr;
+    return tabs_->widget(index);
+}
+
+int TabControl::tabStripHeight() const { return tabs_->tabBar()->sizeHint().height(); }
+
+}  // namespace lhj
