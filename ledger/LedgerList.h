@@ -1,0 +1,103 @@
+#pragma once
+// The ledger list of page " 流水账 ": the record type, the saved display filter, the page
+// totals, the fill of 账务表格 with its blank row and totals row, and the page's handlers.
+// Every routine reaches the grid through LedgerGridRef (app/GridSetUp.h).
+#include <QString>
+#include "text/DateTime.h"
+
+namespace lhj {
+
+// One entry of 账务.edb (alias "账务"). FieldValues for AddRecord / ModifyRecord are given in
+// this stored order; the Index values are positions in such a FieldValues.
+struct LedgerEntry {
+    static inline const QString Alias = QStringLiteral("账务");
+    static inline const QString Category = QStringLiteral("分类");   // trimmed tab title
+    static inline const QString Time = QStringLiteral("时间");       // date-time, date part only
+    static inline const QString Item = QStringLiteral("项目");
+    static inline const QString Nature = QStringLiteral("性质");     // EntryNature
+    static inline const QString Amount = QStringLiteral("金额");     // number
+    static inline const QString Remark = QStringLiteral("备注");
+    static inline const QString State = QStringLiteral("状态");      // EntryState
+    enum Index { CategoryIndex, TimeIndex, ItemIndex, NatureIndex, AmountIndex, RemarkIndex, StateIndex, FieldCount };
+};
+
+// Money in only when "性质" is exactly "进账"; every other value counts as money out.
+struct EntryNature {
+    static inline const QString In = QStringLiteral("进账");
+    static inline const QString Out = QStringLiteral("出账");
+    static bool IsMoneyIn(const QString &nature) { return nature == In; }
+};
+
+struct EntryState {
+    static inline const QString Normal = QStringLiteral("正常");
+    static inline const QString Settled = QStringLiteral("结算");
+    static inline const QString BadDebt = QStringLiteral("坏账");
+};
+
+// The saved filter, section "基本" of 默认显示.ini; an empty value filters nothing. The dates are
+// converted from their texts (empty or unreadable text: the empty date, no lower bound).
+struct LedgerDisplayFilter {
+    static inline const QString Section = QStringLiteral("基本");
+    static inline const QString StartKey = QStringLiteral("开始时间");
+    static inline const QString EndKey = QStringLiteral("结束时间");
+    static inline const QString ItemKey = QStringLiteral("项目名称");
+    static inline const QString NatureKey = QStringLiteral("记录性质");
+    static inline const QString StateKey = QStringLiteral("记录状态");
+
+    DateTime start = kEmptyDate;
+    DateTime end = kEmptyDate;
+    QString item;
+    QString nature;
+    QString state;
+};
+
+// The money-in and money-out totals of the entries listed in the ledger grid.
+struct LedgerPageTotals {
+    double moneyIn = 0.0;
+    double moneyOut = 0.0;
+};
+
+// The ledger's state that outlives a window: the filter as last loaded and the page totals.
+struct LedgerListState {
+    LedgerDisplayFilter filter;
+    LedgerPageTotals totals;
+};
+LedgerListState &TheLedgerList();
+
+// Path of 默认显示.ini: ProgramDirectory + "\默认显示.ini".
+QString LedgerDisplayFilterPath();
+
+// Reads the five keys again (in the order start, end, item, nature, state) into TheLedgerList().filter.
+const LedgerDisplayFilter &LoadLedgerDisplayFilter();
+// Title of the current tab of 账务选择夹, leading and trailing white space removed.
+QString GetCurrentLedgerCategory();
+// LoadLedgerDisplayFilter, then FillLedgerGrid with the saved filter and the current tab's category.
+void RefreshLedgerGrid();
+
+// Lists the entries that pass the filter, then the blank row and LedgerTotalsRow. An omitted date
+// is day 0 (an end date of day 0 or the empty date sets no upper bound), an omitted text filters
+// nothing. Without keepCursor the cursor goes to the last listed entry (the header row when none
+// is listed); with keepCursor the cursor row and column are restored, clamped to the last row.
+void FillLedgerGrid(DateTime start = DateTime(0), DateTime end = DateTime(0), const QString &category = {},
+                    const QString &item = {}, const QString &nature = {}, const QString &state = {},
+                    bool keepCursor = false);
+
+// True when the ledger grid ends with the blank row and the totals row (false after a grid set-up,
+// which leaves only the header row). Row insertion and in-place writes require it.
+bool LedgerGridHasFixedRows();
+// Writes the current record of "账务" (selected and positioned by the caller) into the seven cells
+// of `row` and puts the cursor on (row, 0). Acts only on a listed-entry row (1 .. row count - 3)
+// of a grid that has its fixed rows; returns whether it wrote.
+bool WriteLedgerGridRow(int row);
+// Recomputes the page totals from rows 1 .. row count - 3 and rewrites the totals row; does
+// nothing when the grid lacks its fixed rows.
+void RecalcLedgerTotals();
+
+// Handlers of the page.
+void OnLedgerTabChange();
+void OnLedgerTabExtraEvent();    // double-click on a tab: CategoryWindow on book "账务"
+void OnLedgerGridDoubleClick();  // LedgerEditWindow on a listed entry only
+void OnLedgerToolbarClick(int index);
+void OpenCategoryWindowFromLedger();
+
+}  // namespace lhj
