@@ -1,6 +1,7 @@
 #pragma once
 // Calls from the application core into subsystems that sit above it. Each subsystem fills its
 // entries when the program starts (InstallLedgerHooks() and so on); an empty entry does nothing.
+#include <QString>
 #include <functional>
 
 class QWidget;
@@ -16,6 +17,8 @@ struct AppHooks {
     std::function<void()> OnLedgerTabChange;
     std::function<void()> OnLedgerTabExtraEvent;
     std::function<void()> OnLedgerGridDoubleClick;
+    // The ledger list of one category with no other filter (CategoryWindow after a change).
+    std::function<void(const QString &category)> FillLedgerGridForCategory;
     // Stock
     std::function<void()> RefreshSalesList;
     // Tasks
