@@ -1,0 +1,319 @@
+#include "text/Conversions.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <string>
+
+namespace lhj {
+
+namespace {
+
+constexpr int kMaxSignificantDigits = 15;
+
+// A finite non-zero double as decimal digits: value = d0.d1d2... x 10^exponent, no trailing
+// zeros, at most 15 significant digits (the shortest text that reads back as the double when
+// that is 15 digits or fewer, else the double rounded to 15 digits).
+struct Decimal {
+    bool negative = false;
+    std::string digits;
+    int exponent = 0;
+};
+
+Decimal ParseScientific(const char *begin, const char *end)
+{
+    Decimal d;
+    const char *p = begin;
+    if (p != end && *p == '-') {
+        d.negative = true;
+        ++p;
+    }
+    for (; p != end && *p != 'e'; ++p)
+        if (*p != '.')
+            d.digits.push_back(*p);
+    if (p != end) {
+        ++p;  // 'e'
+        int exponent = 0;
+        if (p != end && *p == '+')
+            ++p;
+        std::from_chars(p, end, exponent);
+        d.exponent = exponent;
+    }
+    while (d.digits.size() > 1 && d.digits.back() == '0')
+        d.digits.pop_back();
+    return d;
+}
+
+Decimal ToDecimal(double x)
+{
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific);
+    Decimal d = ParseScientific(buf, r.ptr);
+    if (int(d.digits.size()) > kMaxSignificantDigits) {
+        r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific,
+                          kMaxSignificantDigits - 1);
+        d = ParseScientific(buf, r.ptr);
+    }
+    return d;
+}
+
+double FromDecimalText(const std::string &text)
+{
+    double value = 0.0;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), value,
+                                   std::chars_format::general);
+    if (r.ec != std::errc() || !std::isfinite(value))
+        return 0.0;
+    return value + 0.0;  // no negative zero
+}
+
+// Increments a string of decimal digits by one unit in its last place ("" counts as 0).
+void IncrementDigits(std::string &digits)
+{
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        if (*it != '9') {
+            ++*it;
+            return;
+        }
+        *it = '0';
+    }
+    digits.insert(digits.begin(), '1');
+}
+
+QString Latin1(const std::string &s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
+
+}  // namespace
+
+QString ToText(double number)
+{
+    if (!std::isfinite(number) || number == 0.0)
+        return QStringLiteral("0");
+    const Decimal d = ToDecimal(number);
+    const int count = int(d.digits.size());
+    std::string out = d.negative ? "-" : "";
+    if (d.exponent < -6 || d.exponent >= 15) {
+        out += d.digits[0];
+        if (count > 1) {
+            out += '.';
+            out.append(d.digits, 1);
+        }
+        out += 'e';
+        out += std::to_string(d.exponent);
+    } else if (d.exponent >= 0) {
+        const int integerDigits = d.exponent + 1;
+        out.append(d.digits, 0, size_t(std::min(count, integerDigits)));
+        if (count < integerDigits)
+            out.append(size_t(integerDigits - count), '0');
+        if (count > integerDigits) {
+            out += '.';
+            out.append(d.digits, size_t(integerDigits));
+        }
+    } else {
+        out += "0.";
+        out.append(size_t(-d.exponent - 1), '0');
+        out += d.digits;
+    }
+    return Latin1(out);
+}
+
+QString ToText(int number) { return QString::number(number); }
+QString ToText(long number) { return QString::number(number); }
+QString ToText(long long number) { return QString::number(number); }
+QString ToText(unsigned number) { return QString::number(number); }
+QString ToText(unsigned long number) { return QString::number(number); }
+QString ToText(unsigned long long number) { return QString::number(number); }
+
+QString ToText(DateTime dt)
+{
+    int64_t dayNumber = 0;
+    int second = 0;
+    SplitDateTime(dt, dayNumber, second);
+    int year = 0, month = 0, day = 0;
+    DateFromDay(dayNumber, year, month, day);
+    QString text = QStringLiteral("%1年%2月%3日").arg(year).arg(month).arg(day);
+    if (second != 0)
+        text += QStringLiteral("%1时%2分%3秒").arg(second / 3600).arg(second / 60 % 60).arg(second % 60);
+    return text;
+}
+
+double TextToNumber(const QString &text)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && text.at(i).isSpace())
+        ++i;
+    auto isDigit = [&](qsizetype k) { return k < n && text.at(k) >= u'0' && text.at(k) <= u'9'; };
+    std::string number;
+    if (i < n && (text.at(i) == u'+' || text.at(i) == u'-')) {
+        if (text.at(i) == u'-')
+            number += '-';
+        ++i;
+    }
+    int mantissaDigits = 0;
+    for (; isDigit(i); ++i, ++mantissaDigits)
+        number += char(text.at(i).unicode());
+    if (i < n && text.at(i) == u'.' && (mantissaDigits > 0 || isDigit(i + 1))) {
+        number += '.';
+        for (++i; isDigit(i); ++i, ++mantissaDigits)
+            number += char(text.at(i).unicode());
+    }
+    if (mantissaDigits == 0)
+        return 0.0;
+    if (i < n && (text.at(i) == u'e' || text.at(i) == u'E')) {
+        qsizetype k = i + 1;
+        std::string exponent = "e";
+        if (k < n && (text.at(k) == u'+' || text.at(k) == u'-')) {
+            if (text.at(k) == u'-')
+                exponent += '-';
+            ++k;
+        }
+        if (isDigit(k)) {
+            for (; isDigit(k); ++k)
+                exponent += char(text.at(k).unicode());
+            number += exponent;
+        }
+    }
+    return FromDecimalText(number);
+}
+
+namespace {
+
+struct DateCursor {
+    const QString &s;
+    qsizetype i = 0;
+
+    bool AtEnd() const { return i >= s.size(); }
+    bool Eat(char16_t c)
+    {
+        if (i < s.size() && s.at(i) == c) {
+            ++i;
+            return true;
+        }
+        return false;
+    }
+    bool SkipBlanks()
+    {
+        const qsizetype start = i;
+        while (i < s.size() && s.at(i).isSpace())
+            ++i;
+        return i > start;
+    }
+    bool AtDigit() const { return i < s.size() && s.at(i) >= u'0' && s.at(i) <= u'9'; }
+    // 1 to 9 decimal digits.
+    bool Number(int &out)
+    {
+        int digits = 0;
+        out = 0;
+        while (AtDigit()) {
+            if (++digits > 9)
+                return false;
+            out = out * 10 + (s.at(i).unicode() - u'0');
+            ++i;
+        }
+        return digits > 0;
+    }
+};
+
+// "Y年M月D日" optionally followed by "H时", "H时M分" or "H时M分S秒".
+bool ParseChineseDate(DateCursor c, int f[6])
+{
+    if (!(c.Number(f[0]) && c.Eat(u'年') && c.Number(f[1]) && c.Eat(u'月') && c.Number(f[2])
+          && c.Eat(u'日')))
+        return false;
+    c.SkipBlanks();
+    if (c.AtEnd())
+        return true;
+    if (!(c.Number(f[3]) && c.Eat(u'时')))
+        return false;
+    if (c.AtEnd())
+        return true;
+    if (!(c.Number(f[4]) && c.Eat(u'分')))
+        return false;
+    if (c.AtEnd())
+        return true;
+    return c.Number(f[5]) && c.Eat(u'秒') && c.AtEnd();
+}
+
+// "YYYY-MM-DD" or "YYYY/MM/DD", optionally followed by " HH:MM" or " HH:MM:SS".
+bool ParseNumericDate(DateCursor c, int f[6])
+{
+    if (!c.Number(f[0]))
+        return false;
+    const char16_t separator = c.Eat(u'-') ? u'-' : (c.Eat(u'/') ? u'/' : 0);
+    if (separator == 0 || !(c.Number(f[1]) && c.Eat(separator) && c.Number(f[2])))
+        return false;
+    if (c.AtEnd())
+        return true;
+    if (!(c.SkipBlanks() && c.Number(f[3]) && c.Eat(u':') && c.Number(f[4])))
+        return false;
+    if (c.AtEnd())
+        return true;
+    return c.Eat(u':') && c.Number(f[5]) && c.AtEnd();
+}
+
+}  // namespace
+
+DateTime TextToDateTime(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    int f[6] = {0, 0, 0, 0, 0, 0};
+    if (!ParseChineseDate(DateCursor{trimmed}, f)) {
+        std::fill(f, f + 6, 0);
+        if (!ParseNumericDate(DateCursor{trimmed}, f))
+            return kEmptyDate;
+    }
+    if (!IsValidDate(f[0], f[1], f[2]) || f[3] > 23 || f[4] > 59 || f[5] > 59)
+        return kEmptyDate;
+    return MakeDateTime(DayFromDate(f[0], f[1], f[2]), f[3] * 3600 + f[4] * 60 + f[5]);
+}
+
+int ToInteger(const QString &text) { return ToInteger(TextToNumber(text)); }
+
+int ToInteger(double number)
+{
+    if (std::isnan(number))
+        return 0;
+    if (number >= double(INT_MAX))
+        return INT_MAX;
+    if (number <= double(INT_MIN))
+        return INT_MIN;
+    return int(number);  // truncates toward zero
+}
+
+double IntegerPart(double number)
+{
+    if (!std::isfinite(number))
+        return 0.0;
+    return std::trunc(number) + 0.0;
+}
+
+double Remainder(double a, double b)
+{
+    if (b == 0.0)
+        return 0.0;
+    const double r = std::fmod(a, b);
+    return std::isfinite(r) ? r + 0.0 : 0.0;
+}
+
+double RoundNumber(double number, int decimals)
+{
+    if (!std::isfinite(number) || number == 0.0)
+        return 0.0;
+    decimals = std::clamp(decimals, -400, 400);
+    const Decimal d = ToDecimal(number);
+    // Digits kept: those whose place value is at least 10^-decimals.
+    const int keep = d.exponent + decimals + 1;
+    if (keep < 0)
+        return 0.0;
+    std::string digits = d.digits.substr(0, size_t(std::min<int>(keep, int(d.digits.size()))));
+    if (keep < int(d.digits.size()) && d.digits[size_t(keep)] >= '5')
+        IncrementDigits(digits);  // half away from zero: works on the magnitude
+    if (digits.empty())
+        return 0.0;
+    const int scale = d.exponent - int(std::min<int>(keep, int(d.digits.size()))) + 1;
+    std::string text = (d.negative ? "-" : "") + digits + "e" + std::to_string(scale);
+    return FromDecimalText(text);
+}
+
+}  // namespace lhj

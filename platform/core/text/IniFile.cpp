@@ -1,0 +1,195 @@
+#include "text/IniFile.h"
+
+#include "text/Paths.h"
+
+#include <QFile>
+#include <QList>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <optional>
+
+namespace lhj {
+
+namespace {
+
+const QByteArray kUtf8Bom("\xEF\xBB\xBF");
+
+bool IsValidUtf8(const QByteArray &bytes)
+{
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    (void)decoder.decode(bytes);
+    return !decoder.hasError();
+}
+
+// Files kept from the Windows program are in the GBK code page. GB18030 is a superset of GBK;
+// without a GBK codec (Qt built without ICU) the bytes are taken as Latin-1 so nothing is lost.
+QString DecodeGbk(const QByteArray &bytes)
+{
+    for (const char *name : {"GBK", "GB18030"}) {
+        QStringDecoder decoder(name);
+        if (decoder.isValid())
+            return decoder.decode(bytes);
+    }
+    return QString::fromLatin1(bytes);
+}
+
+// The file as UTF-8 lines, each without its "\n" (a CRLF line keeps its "\r").
+struct IniLines {
+    QList<QByteArray> lines;
+    bool endsWithNewline = false;
+};
+
+std::optional<IniLines> LoadLines(const QString &path, bool &exists)
+{
+    IniLines result;
+    QFile file(path);
+    exists = file.exists();
+    if (!exists)
+        return result;
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    if (!IsValidUtf8(bytes))
+        bytes = DecodeGbk(bytes).toUtf8();
+    if (bytes.isEmpty())
+        return result;
+    result.lines = bytes.split('\n');
+    if (result.lines.last().isEmpty()) {
+        result.lines.removeLast();
+        result.endsWithNewline = true;
+    }
+    return result;
+}
+
+QString LineText(const IniLines &ini, qsizetype index)
+{
+    QByteArray line = ini.lines.at(index);
+    if (index == 0 && line.startsWith(kUtf8Bom))
+        line.remove(0, kUtf8Bom.size());
+    if (line.endsWith('\r'))
+        line.chop(1);
+    return QString::fromUtf8(line);
+}
+
+// "[name]" with blanks around allowed; the name between the brackets is taken exactly.
+std::optional<QString> SectionName(const QString &line)
+{
+    const QString trimmed = line.trimmed();
+    if (trimmed.size() >= 2 && trimmed.startsWith(u'[') && trimmed.endsWith(u']'))
+        return trimmed.mid(1, trimmed.size() - 2);
+    return std::nullopt;
+}
+
+struct Location {
+    qsizetype sectionLine = -1;   // header of the first section with the name
+    qsizetype lastLine = -1;      // its last non-blank line (where a new key goes after)
+    qsizetype keyLine = -1;       // the first line of that key in a section with the name
+    QString value;
+};
+
+// Finds the key: the text before the first "=" of a line, blanks around it ignored, equal to
+// the key; the value is everything after that "=". Section and key names are case-sensitive.
+Location Find(const IniLines &ini, const QString &section, const QString &key)
+{
+    Location loc;
+    bool inSection = false;
+    bool inFirstSection = false;
+    const QString wantedKey = key.trimmed();
+    for (qsizetype i = 0; i < ini.lines.size(); ++i) {
+        const QString line = LineText(ini, i);
+        if (const auto name = SectionName(line)) {
+            inSection = *name == section;
+            inFirstSection = inSection && loc.sectionLine < 0;
+            if (inFirstSection) {
+                loc.sectionLine = i;
+                loc.lastLine = i;
+            }
+            continue;
+        }
+        if (!inSection)
+            continue;
+        if (inFirstSection && !line.trimmed().isEmpty())
+            loc.lastLine = i;
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq >= 0 && line.left(eq).trimmed() == wantedKey) {
+            loc.keyLine = i;
+            loc.value = line.mid(eq + 1);
+            return loc;
+        }
+    }
+    return loc;
+}
+
+bool HoldsLineBreakOrNul(const QString &text)
+{
+    return text.contains(u'\r') || text.contains(u'\n') || text.contains(QChar(u'\0'));
+}
+
+}  // namespace
+
+QString ReadIniItem(const QString &file, const QString &section, const QString &key)
+{
+    bool exists = false;
+    const auto ini = LoadLines(NormalizePath(file), exists);
+    if (!ini)
+        return QString();
+    return Find(*ini, section, key).value;
+}
+
+bool WriteIniItem(const QString &file, const QString &section, const QString &key, const QString &value)
+{
+    // A line break or NUL would split the line; "=" in a key or surrounding blanks, or an
+    // empty key, could never be read back as that key.
+    if (HoldsLineBreakOrNul(section) || HoldsLineBreakOrNul(key) || HoldsLineBreakOrNul(value)
+        || key.isEmpty() || key.contains(u'=') || key.trimmed() != key)
+        return false;
+    const QString path = NormalizePath(file);
+    bool exists = false;
+    auto loaded = LoadLines(path, exists);
+    if (!loaded)
+        return false;
+    IniLines &ini = *loaded;
+    const Location loc = Find(ini, section, key);
+    if (loc.keyLine >= 0 && loc.value == value)
+        return true;  // already holds the value: the file stays as it is
+
+    bool crlf = false;
+    for (const QByteArray &line : ini.lines)
+        crlf = crlf || line.endsWith('\r');
+    const QByteArray ending = crlf ? QByteArray("\r") : QByteArray();
+    const QByteArray item = key.toUtf8() + '=' + value.toUtf8();
+
+    auto insertLine = [&](qsizetype at, const QByteArray &line) {
+        if (at >= ini.lines.size())
+            ini.endsWithNewline = true;
+        ini.lines.insert(at, line + ending);
+    };
+    if (loc.keyLine >= 0) {
+        // Keep the original key text (with any blanks around it) and the line ending.
+        QByteArray &line = ini.lines[loc.keyLine];
+        const bool lineCrlf = line.endsWith('\r');
+        line = line.left(line.indexOf('=') + 1) + value.toUtf8() + (lineCrlf ? "\r" : "");
+    } else if (loc.sectionLine >= 0) {
+        insertLine(loc.lastLine + 1, item);
+    } else {
+        insertLine(ini.lines.size(), '[' + section.toUtf8() + ']');
+        insertLine(ini.lines.size(), item);
+    }
+
+    QByteArray bytes = ini.lines.join('\n');
+    if (ini.endsWithNewline)
+        bytes += '\n';
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    if (out.write(bytes) != bytes.size()) {
+        out.cancelWriting();
+        return false;
+    }
+    return out.commit();
+}
+
+}  // namespace lhj
