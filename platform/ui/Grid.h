@@ -3,8 +3,17 @@
 // QTableView. Row 0 is a real row holding the header texts, drawn frozen at the top; the cursor
 // may stand on it. Colours are Windows 0x00BBGGRR numbers, white (0xFFFFFF) by default.
 // No cell is editable and nothing is sorted.
-#include <QWidget>
+//
+// Filling is cheap: changes are kept in the grid's own rows and handed to the view in one batch
+// when control returns to the event loop (or when the cursor is set or the view is asked for),
+// so appending 100,000 rows and writing their cells costs no per-row view work.
+// The cursor stands on no row (-1, -1) only while the grid has no rows; when rows appear it
+// stands on (0, 0), and when rows are cut below it, it moves to the last row.
 #include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class QTableView;
 
 namespace lhj {
 
@@ -27,14 +36,21 @@ public:
     void setBlockColor(int row1, int column1, int row2, int column2, unsigned bgr);
 
     void appendRow();                 // one empty row at the end
-    void insertRow(int row);          // one empty row before `row`
+    void insertRow(int row);          // one empty row before `row` (clamped; at the end: append)
+    // Writes the texts into the cells of `row` from column 0 on (a row's worth in one call).
+    void setRowTexts(int row, const QStringList &texts);
 
     int cursorRow() const;
     int cursorColumn() const;
-    void setCursorCell(int row, int column);
+    void setCursorCell(int row, int column);   // clamped into the grid; scrolls the cell into view
+
+    // The table view, brought up to date with every change first (for tests and printing).
+    QTableView *view() const;
 
 signals:
-    void cellDoubleClicked();   // cursor already on the cell
+    // A double-click or a right-button press on a cell (the header row's cells included); the
+    // cursor is already on that cell.
+    void cellDoubleClicked();
     void cellRightClicked();
 
 private:

@@ -1,0 +1,499 @@
+#include "ui/Grid.h"
+
+#include <QAbstractTableModel>
+#include <QBrush>
+#include <QColor>
+#include <QEvent>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <climits>
+#include <memory>
+#include <vector>
+
+namespace lhj {
+
+namespace {
+
+constexpr unsigned kWhite = 0xFFFFFF;
+constexpr int kDefaultColumnWidth = 80;
+
+QColor ColorOf(unsigned bgr)
+{
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+// One row: its texts (possibly shorter than the column count: missing cells are empty) and its
+// colours (none while the whole row is white).
+struct Row {
+    std::vector<QString> cells;
+    std::unique_ptr<std::vector<unsigned>> colours;
+};
+
+// The view's window on the rows. It reports only the rows and columns it has announced to the
+// view (`viewRows`, `viewColumns`), so the view never sees a count change outside the model's
+// signals; the rows themselves may already hold more (or fewer) until the next flush.
+class GridModel : public QAbstractTableModel {
+public:
+    explicit GridModel(const std::vector<Row> &rows, QObject *parent)
+        : QAbstractTableModel(parent), rows_(rows) {}
+
+    int viewRows = 0;      // data rows shown (grid rows 1..viewRows)
+    int viewColumns = 0;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : viewRows;
+    }
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : viewColumns;
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        return cellData(index.row() + 1, index.column(), role);
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal)
+            return QVariant();
+        return cellData(0, section, role);
+    }
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    }
+
+    void beginReset() { beginResetModel(); }
+    void endReset() { endResetModel(); }
+    void beginInsert(int first, int last) { beginInsertRows(QModelIndex(), first, last); }
+    void endInsert() { endInsertRows(); }
+
+private:
+    QVariant cellData(int row, int column, int role) const
+    {
+        if (row < 0 || size_t(row) >= rows_.size() || column < 0)
+            return QVariant();
+        const Row &r = rows_[size_t(row)];
+        if (role == Qt::DisplayRole) {
+            if (size_t(column) < r.cells.size())
+                return r.cells[size_t(column)];
+            return QString();
+        }
+        if (role == Qt::BackgroundRole && r.colours && size_t(column) < r.colours->size()) {
+            const unsigned bgr = (*r.colours)[size_t(column)];
+            if (bgr != kWhite)
+                return QBrush(ColorOf(bgr));
+        }
+        return QVariant();
+    }
+
+    const std::vector<Row> &rows_;
+};
+
+}  // namespace
+
+struct Grid::Impl : public QObject {
+    Grid *q;
+    std::vector<Row> rows;
+    int columns = 0;
+    std::vector<int> widths;
+    int cursorRow = -1;
+    int cursorColumn = -1;
+
+    GridModel *model = nullptr;
+    QTableView *view = nullptr;
+
+    // Changes not yet handed to the view.
+    bool flushQueued = false;
+    bool needReset = false;
+    bool headerDirty = false;
+    int dirtyFirst = INT_MAX;   // data rows (grid row numbers) whose cells changed
+    int dirtyLast = -1;
+    bool applyingCursor = false;
+
+    explicit Impl(Grid *grid) : q(grid) {}
+
+    int rowTotal() const { return int(rows.size()); }
+
+    void queueFlush()
+    {
+        if (flushQueued)
+            return;
+        flushQueued = true;
+        QMetaObject::invokeMethod(model, [this] { flush(); }, Qt::QueuedConnection);
+    }
+
+    void markCells(int first, int last)
+    {
+        if (first == 0)
+            headerDirty = true;
+        first = std::max(first, 1);
+        if (last >= first) {
+            dirtyFirst = std::min(dirtyFirst, first);
+            dirtyLast = std::max(dirtyLast, last);
+        }
+        queueFlush();
+    }
+
+    void markStructure()
+    {
+        needReset = true;
+        queueFlush();
+    }
+
+    void normaliseCursor()
+    {
+        if (rows.empty()) {
+            cursorRow = cursorColumn = -1;
+            return;
+        }
+        if (cursorRow < 0) {
+            cursorRow = 0;
+            cursorColumn = 0;
+        }
+        cursorRow = std::min(cursorRow, rowTotal() - 1);
+        cursorColumn = std::clamp(cursorColumn, 0, std::max(0, columns - 1));
+    }
+
+    void applyWidths()
+    {
+        QHeaderView *header = view->horizontalHeader();
+        for (int c = 0; c < model->viewColumns; ++c)
+            header->resizeSection(c, widths[size_t(c)]);
+    }
+
+    // Hands every pending change to the view: one reset after structural changes, else one
+    // insertion of the appended rows and one data change over the changed rows.
+    void flush()
+    {
+        flushQueued = false;
+        const int dataRows = std::max(0, rowTotal() - 1);
+        const bool reset = needReset || model->viewColumns != columns || dataRows < model->viewRows;
+        if (reset) {
+            model->beginReset();
+            model->viewRows = dataRows;
+            model->viewColumns = columns;
+            model->endReset();
+            applyWidths();
+        } else {
+            const int shown = model->viewRows;
+            if (dataRows > shown) {
+                model->beginInsert(shown, dataRows - 1);
+                model->viewRows = dataRows;
+                model->endInsert();
+            }
+            const int last = std::min(dirtyLast, shown);
+            if (columns > 0 && dirtyFirst <= last)
+                emit model->dataChanged(model->index(dirtyFirst - 1, 0), model->index(last - 1, columns - 1));
+        }
+        if (headerDirty && columns > 0)
+            emit model->headerDataChanged(Qt::Horizontal, 0, columns - 1);
+        view->horizontalHeader()->setVisible(!rows.empty() && columns > 0);
+        needReset = headerDirty = false;
+        dirtyFirst = INT_MAX;
+        dirtyLast = -1;
+        if (reset)
+            applyCursor(false);
+    }
+
+    void applyCursor(bool scroll)
+    {
+        applyingCursor = true;
+        if (cursorRow >= 1 && cursorRow <= model->viewRows && cursorColumn < model->viewColumns) {
+            const QModelIndex index = model->index(cursorRow - 1, cursorColumn);
+            view->setCurrentIndex(index);
+            if (scroll)
+                view->scrollTo(index);
+        } else {
+            view->selectionModel()->clear();
+            if (scroll && cursorRow == 0)
+                view->scrollToTop();
+        }
+        applyingCursor = false;
+    }
+
+    void cursorFromView(const QModelIndex &current)
+    {
+        if (applyingCursor || !current.isValid())
+            return;
+        cursorRow = current.row() + 1;
+        cursorColumn = current.column();
+    }
+
+    Row *ensureCell(int row, int column)
+    {
+        if (row < 0 || row >= rowTotal() || column < 0 || column >= columns)
+            return nullptr;
+        Row &r = rows[size_t(row)];
+        if (r.cells.size() <= size_t(column))
+            r.cells.resize(size_t(columns));
+        return &r;
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick)
+            return false;
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const QPoint pos = mouse->position().toPoint();
+        const bool right = mouse->button() == Qt::RightButton;
+        if (watched == view->horizontalHeader()->viewport()) {
+            // Row 0 is drawn by the header: a press puts the cursor on its cell.
+            const int column = view->horizontalHeader()->logicalIndexAt(pos);
+            if (column < 0 || rows.empty())
+                return false;
+            if (right || mouse->button() == Qt::LeftButton)
+                q->setCursorCell(0, column);
+            if (right && type == QEvent::MouseButtonPress)
+                emit q->cellRightClicked();
+            else if (!right && type == QEvent::MouseButtonDblClick)
+                emit q->cellDoubleClicked();
+            return false;
+        }
+        if (watched == view->viewport() && right && type == QEvent::MouseButtonPress) {
+            const QModelIndex index = view->indexAt(pos);
+            if (index.isValid()) {
+                q->setCursorCell(index.row() + 1, index.column());
+                emit q->cellRightClicked();
+            }
+            return true;
+        }
+        return false;
+    }
+};
+
+Grid::Grid(QWidget *parent) : QWidget(parent), d(new Impl(this))
+{
+    d->view = new QTableView(this);
+    d->model = new GridModel(d->rows, d->view);
+    d->view->setModel(d->model);
+    d->view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    d->view->setSortingEnabled(false);
+    d->view->setSelectionMode(QAbstractItemView::SingleSelection);
+    d->view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    d->view->setWordWrap(false);
+    d->view->setTabKeyNavigation(false);
+
+    QHeaderView *rowsHeader = d->view->verticalHeader();
+    rowsHeader->hide();
+    rowsHeader->setSectionResizeMode(QHeaderView::Fixed);
+    rowsHeader->setMinimumSectionSize(0);
+    rowsHeader->setDefaultSectionSize(fontMetrics().height() + 6);
+
+    QHeaderView *header = d->view->horizontalHeader();
+    header->setSectionsClickable(false);   // a press must not select a column
+    header->setSectionsMovable(false);
+    header->setHighlightSections(false);
+    header->setStretchLastSection(false);
+    header->setMinimumSectionSize(0);
+    header->setDefaultSectionSize(kDefaultColumnWidth);
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->hide();
+    // A width the user drags is the column's width from then on.
+    connect(header, &QHeaderView::sectionResized, d, [this](int column, int, int size) {
+        if (column >= 0 && size_t(column) < d->widths.size())
+            d->widths[size_t(column)] = size;
+    });
+    header->viewport()->installEventFilter(d);
+    d->view->viewport()->installEventFilter(d);
+
+    connect(d->view->selectionModel(), &QItemSelectionModel::currentChanged, d,
+            [this](const QModelIndex &current) { d->cursorFromView(current); });
+    connect(d->view, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
+        setCursorCell(index.row() + 1, index.column());
+        emit cellDoubleClicked();
+    });
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(d->view);
+}
+
+Grid::~Grid()
+{
+    delete d->view;   // the model goes with it, before the rows it reads
+    delete d;
+}
+
+int Grid::rowCount() const
+{
+    return d->rowTotal();
+}
+
+void Grid::setRowCount(int rows)
+{
+    rows = std::max(rows, 0);
+    if (rows == d->rowTotal())
+        return;
+    if (rows < d->rowTotal())
+        d->markStructure();
+    d->rows.resize(size_t(rows));
+    d->normaliseCursor();
+    d->queueFlush();
+}
+
+int Grid::columnCount() const
+{
+    return d->columns;
+}
+
+void Grid::setColumnCount(int columns)
+{
+    columns = std::max(columns, 0);
+    if (columns == d->columns)
+        return;
+    if (columns < d->columns) {
+        for (Row &row : d->rows) {
+            if (row.cells.size() > size_t(columns))
+                row.cells.resize(size_t(columns));
+            if (row.colours && row.colours->size() > size_t(columns))
+                row.colours->resize(size_t(columns));
+        }
+    }
+    d->columns = columns;
+    d->widths.resize(size_t(columns), kDefaultColumnWidth);
+    d->normaliseCursor();
+    d->markStructure();
+}
+
+int Grid::columnWidth(int column) const
+{
+    if (column < 0 || column >= d->columns)
+        return 0;
+    return d->widths[size_t(column)];
+}
+
+void Grid::setColumnWidth(int column, int width)
+{
+    if (column < 0 || column >= d->columns)
+        return;
+    width = std::max(width, 0);
+    d->widths[size_t(column)] = width;
+    if (column < d->model->viewColumns && !d->needReset)
+        d->view->horizontalHeader()->resizeSection(column, width);
+}
+
+QString Grid::cellText(int row, int column) const
+{
+    if (row < 0 || row >= d->rowTotal() || column < 0 || column >= d->columns)
+        return QString();
+    const Row &r = d->rows[size_t(row)];
+    return size_t(column) < r.cells.size() ? r.cells[size_t(column)] : QString();
+}
+
+void Grid::setCellText(int row, int column, const QString &text)
+{
+    Row *r = d->ensureCell(row, column);
+    if (!r)
+        return;
+    r->cells[size_t(column)] = text;
+    d->markCells(row, row);
+}
+
+void Grid::setRowTexts(int row, const QStringList &texts)
+{
+    Row *r = d->ensureCell(row, 0);
+    if (!r)
+        return;
+    const qsizetype count = std::min<qsizetype>(texts.size(), d->columns);
+    for (qsizetype c = 0; c < count; ++c)
+        r->cells[size_t(c)] = texts.at(c);
+    d->markCells(row, row);
+}
+
+unsigned Grid::cellColor(int row, int column) const
+{
+    if (row < 0 || row >= d->rowTotal() || column < 0 || column >= d->columns)
+        return kWhite;
+    const Row &r = d->rows[size_t(row)];
+    if (!r.colours || size_t(column) >= r.colours->size())
+        return kWhite;
+    return (*r.colours)[size_t(column)];
+}
+
+void Grid::setBlockColor(int row1, int column1, int row2, int column2, unsigned bgr)
+{
+    bgr &= 0xFFFFFF;
+    if (row1 > row2)
+        std::swap(row1, row2);
+    if (column1 > column2)
+        std::swap(column1, column2);
+    row1 = std::max(row1, 0);
+    column1 = std::max(column1, 0);
+    row2 = std::min(row2, d->rowTotal() - 1);
+    column2 = std::min(column2, d->columns - 1);
+    if (row1 > row2 || column1 > column2)
+        return;
+    for (int row = row1; row <= row2; ++row) {
+        Row &r = d->rows[size_t(row)];
+        if (!r.colours) {
+            if (bgr == kWhite)
+                continue;
+            r.colours = std::make_unique<std::vector<unsigned>>(size_t(d->columns), kWhite);
+        }
+        if (r.colours->size() < size_t(d->columns))
+            r.colours->resize(size_t(d->columns), kWhite);
+        std::fill(r.colours->begin() + column1, r.colours->begin() + column2 + 1, bgr);
+    }
+    d->markCells(row1, row2);
+}
+
+void Grid::appendRow()
+{
+    d->rows.emplace_back();
+    d->normaliseCursor();
+    d->queueFlush();
+}
+
+void Grid::insertRow(int row)
+{
+    row = std::clamp(row, 0, d->rowTotal());
+    if (row == d->rowTotal()) {
+        appendRow();
+        return;
+    }
+    if (row == 0) {
+        d->rows.emplace(d->rows.begin());
+        d->markStructure();
+    } else {
+        // Hand over what is pending, then announce the one row where it goes.
+        d->flush();
+        d->model->beginInsert(row - 1, row - 1);
+        d->rows.emplace(d->rows.begin() + row);
+        d->model->viewRows += 1;
+        d->model->endInsert();
+    }
+    d->normaliseCursor();
+}
+
+int Grid::cursorRow() const
+{
+    return d->cursorRow;
+}
+
+int Grid::cursorColumn() const
+{
+    return d->cursorColumn;
+}
+
+void Grid::setCursorCell(int row, int column)
+{
+    if (d->rows.empty())
+        return;
+    d->cursorRow = std::clamp(row, 0, d->rowTotal() - 1);
+    d->cursorColumn = std::clamp(column, 0, std::max(0, d->columns - 1));
+    d->flush();
+    d->applyCursor(true);
+}
+
+QTableView *Grid::view() const
+{
+    d->flush();
+    return d->view;
+}
+
+}  // namespace lhj
