@@ -23,9 +23,12 @@ public:
     static bool CreateRecordFile(const QString &path, const std::vector<FieldDecl> &fields);
 
     // Opens an existing record file. When `expected` is not empty, the file must declare
-    // those fields (by name, in that order, with those types; extra trailing fields are
-    // accepted); otherwise it fails. Never creates or rewrites a file.
-    bool OpenRecordFile(const QString &path, const QString &alias, const std::vector<FieldDecl> &expected = {});
+    // those fields with those types: in that order at the front (extra trailing fields are
+    // accepted), or anywhere when `anyOrder` is set; otherwise it fails. A damaged file or a
+    // file of another kind fails too. Never creates or rewrites a file. Opening an alias that
+    // is open already closes the older file first. After opening, record 1 is current.
+    bool OpenRecordFile(const QString &path, const QString &alias, const std::vector<FieldDecl> &expected = {},
+                        bool anyOrder = false);
     void SelectRecordFile(const QString &alias);   // an alias that is not open selects a null file
     void GoFirstRecord();
     void SkipRecords(int count = 1);
@@ -39,8 +42,8 @@ public:
     bool AddRecord(const FieldValues &values = {});
     void AddBlankRecord();
     bool ModifyRecord(const FieldValues &values);
-    void DeleteRecord();
-    void PurgeDeletedRecords();
+    void DeleteRecord();            // marks the current record; the mark lives until the purge
+    void PurgeDeletedRecords();     // removes marked records; the file is past its last record
     void EmptyRecordFile();
     void CloseAllRecordFiles();
 
@@ -48,6 +51,8 @@ public:
     // the event loop is about to wait for the user, at close and at exit.
     bool CommitAll();
     bool IsOpen(const QString &alias) const;
+    // The fields of an open file in stored order (empty when the alias is not open).
+    std::vector<FieldDecl> Fields(const QString &alias) const;
 
 private:
     struct File;

@@ -24,6 +24,13 @@ public:
     double toNumber() const;
     DateTime toDateTime() const;
     Value convertedTo(FieldType type) const;
+    // The value of an empty field of the type: "", 0, or the empty date.
+    static Value emptyOf(FieldType type);
+    // Text of a text value without conversion, number or day number of the other two.
+    const QString &text() const { return text_; }
+    double number() const { return number_; }
+    // Same type and same content (texts compared exactly).
+    friend bool operator==(const Value &a, const Value &b);
 
 private:
     FieldType type_ = FieldType::Text;
