@@ -1,22 +1,44 @@
 #pragma once
 // The program's eleven record files under data/, opened under their aliases in a fixed order.
 #include <QString>
+#include <vector>
 #include "records/RecordEngine.h"
 
 namespace lhj {
 
+// One record file of the store: its path under ProgramDirectory, alias, declared fields in
+// stored order and the message shown when it cannot be opened.
+struct RecordFileSpec {
+    QString path;              // "/data/分类.edb"
+    QString alias;             // "分类"
+    std::vector<FieldDecl> fields;
+    QString failureMessage;    // "打开分类数据库失败"
+    bool anyOrder = false;     // fields addressed only by name (库存, 进销)
+    bool anyFields = false;    // no field is used (运行任务): any declaration is accepted
+};
+
 class RecordStore : public RecordEngine {
 public:
     explicit RecordStore(const QString &programDirectory);
-    ~RecordStore();
+    ~RecordStore();   // commits and closes every file, then releases the lock
+
+    // The eleven files in opening order.
+    static const std::vector<RecordFileSpec> &RecordFiles();
+    static const RecordFileSpec *RecordFileOf(const QString &alias);
+    // ProgramDirectory followed by the file's path; empty for an unknown alias.
+    QString RecordFilePath(const QString &alias) const;
 
     // First start: when data/ does not exist at all, creates it (0700) with the eleven empty
     // record files (0600) and their declared fields. A single missing file is never re-created.
-    void CreateDataFolderIfMissing();
-    // Takes the exclusive lock on the data folder; false when another process holds it.
+    // False when data/ was missing and could not be made.
+    bool CreateDataFolderIfMissing();
+    // Takes the exclusive lock on the data folder (kept until destruction, across
+    // CloseAllRecordFiles and the next OpenRecordStore); false when another process holds it.
     bool LockDataFolder();
-    // Opens the eleven files in order; at the first failure shows that file's message (OK box,
-    // no title) and returns: the files before stay open, those after stay closed.
+    // Creates data/ when it is missing, takes the lock, then opens the eleven files in order;
+    // at the first failure shows that file's message (OK box, no title) and returns: the files
+    // before stay open, those after stay closed. When another process holds the lock no file
+    // is opened and the first file's message shows.
     void OpenRecordStore();
     const QString &programDirectory() const { return programDirectory_; }
 
