@@ -21,12 +21,32 @@ struct AppHooks {
     std::function<void(const QString &category)> FillLedgerGridForCategory;
     // Stock
     std::function<void()> RefreshSalesList;
+    std::function<void()> OnCompanyTabChange;
+    std::function<void(int index)> OnSalesToolbarClick;
+    std::function<void(int index)> OnPurchaseToolbarClick;
+    std::function<void(int index)> OnStockToolbarClick;
+    std::function<void()> OnSalesGridDoubleClick;
+    std::function<void()> OnPurchaseGridDoubleClick;
+    std::function<void()> OnStockGridDoubleClick;
+    std::function<void()> OnStockGridRightClick;
     // Tasks
     std::function<void()> FillTaskList;
+    std::function<void()> OnMainAddTaskClick;
+    std::function<void()> OnTaskGridDoubleClick;
     // Record books
     std::function<void()> FillContactGrid;
     std::function<void()> FillNoteGrid;
     std::function<void()> FillBookmarkGrid;
+    std::function<void()> OnContactTabChange;
+    std::function<void()> OnNoteTabChange;
+    std::function<void()> OnBookmarkTabChange;
+    std::function<void(int index)> OnContactToolbarClick;
+    std::function<void(int index)> OnNoteToolbarClick;
+    std::function<void(int index)> OnBookmarkToolbarClick;
+    std::function<void()> OnContactGridDoubleClick;
+    std::function<void()> OnNoteGridDoubleClick;
+    std::function<void()> OnBookmarkGridDoubleClick;
+    std::function<void()> OnBookmarkGridRightClick;
     // Maintenance
     std::function<void()> OpenSettingsWindow;
 };

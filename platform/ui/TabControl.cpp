@@ -3,8 +3,8 @@
 #include <functional>
 #include <QMouseEvent>
 #include <QTabBar>
+#include <QStackedWidget>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace lhj {
 
@@ -52,9 +52,8 @@ TabControl::TabControl(QWidget *parent) : QWidget(parent) {
     tabs_->setObjectName(QStringLiteral("tabs"));
     tabs_->setUsesScrollButtons(true);
     tabs_->setDocumentMode(false);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(tabs_);
+    tabs_->installEventFilter(this);
+    if (auto *stack = tabs_->findChild<QStackedWidget *>()) stack->installEventFilter(this);
     w->bar->onDoubleClick = [this](int index) { emit tabDoubleClicked(index); };
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
         if (!silent_ && index >= 0) emit tabChanged(index);
@@ -110,6 +109,45 @@ void TabControl::setCurrentIndex(int index) {
 QWidget *TabControl::page(int index) const {
     if (index < 0 || index >= count()) return nullptr;
     return tabs_->widget(index);
+}
+
+QWidget *TabControl::controlPage(int index) {
+    QWidget *p = page(index);
+    if (!p) return nullptr;
+    auto *layer = p->findChild<QWidget *>(QStringLiteral("controlPage"), Qt::FindDirectChildrenOnly);
+    if (!layer) {
+        layer = new QWidget(p);
+        layer->setObjectName(QStringLiteral("controlPage"));
+        p->installEventFilter(this);
+        PlaceControlPage(p);
+    }
+    return layer;
+}
+
+// The layer sits at minus the page's offset inside the control, so that its (0, 0) is the
+// control's top left corner; the page clips it to the page area.
+void TabControl::PlaceControlPage(QWidget *p) {
+    auto *layer = p->findChild<QWidget *>(QStringLiteral("controlPage"), Qt::FindDirectChildrenOnly);
+    if (!layer) return;
+    const QPoint offset = p->mapTo(this, QPoint(0, 0));
+    layer->setGeometry(-offset.x(), -offset.y(), width(), height());
+}
+
+bool TabControl::eventFilter(QObject *watched, QEvent *event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) {
+        if (watched == tabs_ || watched->inherits("QStackedWidget")) {
+            for (int i = 0; i < count(); ++i) PlaceControlPage(tabs_->widget(i));
+        } else if (auto *p = qobject_cast<QWidget *>(watched)) {
+            PlaceControlPage(p);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TabControl::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    tabs_->setGeometry(rect());
 }
 
 int TabControl::tabStripHeight() const { return tabs_->tabBar()->sizeHint().height(); }

@@ -28,13 +28,21 @@ public:
     int currentIndex() const;                        // -1 when there is no tab
     void setCurrentIndex(int index);                 // fires no tabChanged
     QWidget *page(int index) const;                  // nullptr outside 0..count-1
+    // A layer on tab `index` whose coordinates are those of the whole control (tab strip
+    // included), for controls laid out relative to the control; shown only with its tab.
+    QWidget *controlPage(int index);
     int tabStripHeight() const;
 
 signals:
     void tabChanged(int index);        // user changes only
     void tabDoubleClicked(int index);  // further event
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    void PlaceControlPage(QWidget *page);
     QTabWidget *tabs_;
     int silent_ = 0;
 };

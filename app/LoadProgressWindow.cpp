@@ -1,0 +1,49 @@
+#include "LoadProgressWindow.h"
+#include <QProgressBar>
+#include <QWidget>
+#include "MainWindow.h"
+
+namespace lhj {
+
+// The small load-progress window: no title, one bar, no parent, not modal.
+class LoadProgressWindow : public QWidget {
+public:
+    LoadProgressWindow() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus) {
+        setObjectName(QStringLiteral("LoadProgressWindow"));
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        resize(124, 15);
+        进度条1 = new QProgressBar(this);
+        进度条1->setObjectName(QStringLiteral("进度条1"));
+        进度条1->setGeometry(1, 1, 122, 13);
+        进度条1->setTextVisible(false);
+        OnLoadProgressWindowCreated();
+    }
+
+    // Placed over MainWindow whichever window asked for the fill.
+    void OnLoadProgressWindowCreated() {
+        if (MainWindow *main = TheMainWindow()) {
+            const QRect frame = main->frameGeometry();
+            move(frame.left() + 150, frame.top() + 300);
+        }
+    }
+
+    QProgressBar *进度条1;
+};
+
+LoadProgress::LoadProgress(int maximum) : window_(new LoadProgressWindow) {
+    window_->进度条1->setMaximum(std::max(0, maximum));
+    window_->show();
+    window_->repaint();
+}
+
+LoadProgress::~LoadProgress() { delete window_; }
+
+void LoadProgress::setPosition(int position) {
+    QProgressBar *bar = window_->进度条1;
+    if (position == bar->value()) return;
+    bar->setValue(position);
+    // Fills process no events, so the bar is drawn here and now.
+    bar->repaint();
+}
+
+}  // namespace lhj

@@ -1,0 +1,517 @@
+#include "MainWindow.h"
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFrame>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QMenu>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+#include <algorithm>
+#include "GridSetUp.h"
+#include "Hooks.h"
+#include "LoginWindow.h"
+#include "Program.h"
+#include "text/IniFile.h"
+#include "text/Paths.h"
+#include "ui/Desktop.h"
+#include "ui/Grid.h"
+#include "ui/HtmlView.h"
+#include "ui/TabControl.h"
+#include "ui/Toolbar.h"
+#include "ui/Tray.h"
+
+namespace lhj {
+
+namespace {
+
+MainWindow *g_mainWindow = nullptr;
+
+const QString kCaption = QStringLiteral("岚衡记2009V4.1 专注于中小企业和家庭 信息化理财");
+const QString kTrayTip = QStringLiteral("企业岚衡记2009");
+constexpr int kToolbarHeight = 26;
+
+int NotBelowZero(int value) { return std::max(0, value); }
+
+template <typename T>
+T *Named(T *widget, const QString &name) {
+    widget->setObjectName(name);
+    return widget;
+}
+
+Grid *MakeGrid(QWidget *parent, const QString &name, int x, int y, int w, int h) {
+    auto *grid = Named(new Grid(parent), name);
+    grid->setGeometry(x, y, w, h);
+    return grid;
+}
+
+TabControl *MakeTabs(QWidget *parent, const QString &name, const QStringList &titles) {
+    auto *tabs = Named(new TabControl(parent), name);
+    tabs->setGeometry(8, 8, 562, 433);
+    for (const QString &title : titles) tabs->addTab(title);
+    return tabs;
+}
+
+// A toolbar of the given items; an empty caption is a separator.
+Toolbar *MakeToolbar(QWidget *parent, const QString &name, int x, int y, int w, const QStringList &items) {
+    auto *bar = Named(new Toolbar(parent), name);
+    bar->setGeometry(x, y, w, kToolbarHeight);
+    for (const QString &item : items) {
+        if (item.isEmpty()) bar->addSeparator();
+        else bar->addButton(item);
+    }
+    return bar;
+}
+
+QLabel *MakeHint(QWidget *parent, const QString &name, const QString &text) {
+    auto *label = Named(new QLabel(text, parent), name);
+    label->setGeometry(400, 38, 150, 20);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    label->setPalette(p);
+    return label;
+}
+
+// The picture at the top right: the program's name on a soft blue band.
+QPixmap BannerPicture(QSize size) {
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient band(0, 0, size.width(), 0);
+    band.setColorAt(0, QColor(0x2f, 0x6f, 0xb5));
+    band.setColorAt(1, QColor(0x7f, 0xb2, 0xe5));
+    painter.setBrush(band);
+    painter.setPen(Qt::NoPen);
+    painter.drawRoundedRect(QRectF(0, 0, size.width(), size.height()), 8, 8);
+    painter.setPen(Qt::white);
+    QFont title = painter.font();
+    title.setPixelSize(22);
+    title.setBold(true);
+    painter.setFont(title);
+    painter.drawText(QRect(12, 4, size.width() - 16, 32), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("企业岚衡记2009"));
+    QFont small = painter.font();
+    small.setPixelSize(12);
+    small.setBold(false);
+    painter.setFont(small);
+    painter.drawText(QRect(14, 34, size.width() - 16, 22), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("专注于中小企业和家庭 信息化理财"));
+    return pixmap;
+}
+
+}  // namespace
+
+MainWindow *TheMainWindow() { return g_mainWindow; }
+
+QString &CurrentBookName() {
+    static QString name;
+    return name;
+}
+
+QString &DefaultViewPath() {
+    static QString path;
+    return path;
+}
+
+MainWindow::MainWindow(LoginWindow *login) : QWidget(nullptr, Qt::Window), login_(login) {
+    g_mainWindow = this;
+    setObjectName(QStringLiteral("MainWindow"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    resize(886, 616);
+    laidOutSize_ = QSize(886, 616);
+    BuildControls();
+    BuildPages();
+    BuildTray();
+    ConnectPages();
+    超文本浏览框1->setAddress(
+        ReadIniItem(JoinPath(ProgramDirectory(), QStringLiteral("/基本.ini")), QStringLiteral("设置"), QStringLiteral("SidePanelAddress")));
+    OnMainWindowCreated();
+}
+
+MainWindow::~MainWindow() {
+    if (g_mainWindow == this) g_mainWindow = nullptr;
+    if (LedgerGridRef() == 账务表格) LedgerGridRef() = nullptr;
+}
+
+QIcon MainWindow::ProgramIcon() const {
+    if (login_) {
+        const QIcon icon = login_->windowIcon();
+        if (!icon.isNull()) return icon;
+    }
+    if (!qApp->windowIcon().isNull()) return qApp->windowIcon();
+    return style()->standardIcon(QStyle::SP_ComputerIcon);
+}
+
+void MainWindow::BuildControls() {
+    外形框2 = Named(new QFrame(this), QStringLiteral("外形框2"));
+    外形框2->setGeometry(16, 8, 376, 72);
+    外形框2->setFrameShape(QFrame::NoFrame);
+    工具条1 = Named(new Toolbar(外形框2), QStringLiteral("工具条1"));
+    工具条1->setGeometry(5, -3, 380, 72);
+    QFont song(QStringLiteral("宋体"));
+    工具条1->setFont(song);
+    const QStyle *s = style();
+    const std::pair<QString, QStyle::StandardPixmap> buttons[] = {
+        {QStringLiteral("流水账务"), QStyle::SP_FileDialogDetailedView},
+        {QStringLiteral("进 存 销"), QStyle::SP_DriveHDIcon},
+        {QStringLiteral("网址收藏"), QStyle::SP_DirLinkIcon},
+        {QStringLiteral("记事本"), QStyle::SP_FileIcon},
+        {QStringLiteral("电话本"), QStyle::SP_FileDialogContentsView},
+        {QStringLiteral("数据管理"), QStyle::SP_DialogSaveButton},
+    };
+    for (const auto &[caption, icon] : buttons) 工具条1->addButton(caption, s->standardIcon(icon));
+
+    高级选择夹1 = Named(new TabControl(this), QStringLiteral("高级选择夹1"));
+    高级选择夹1->setGeometry(14, 82, 831, 456);
+    for (const char *title : {" 提醒 ", " 电话本 ", " 网址收藏 ", " 记事本 ", " 流水账 ", "公司账务"})
+        高级选择夹1->addTab(QString::fromUtf8(title));
+
+    图片框1 = Named(new QLabel(this), QStringLiteral("图片框1"));
+    图片框1->setGeometry(616, 8, 234, 60);
+    图片框1->setPixmap(BannerPicture(QSize(234, 60)));
+
+    外形框1 = Named(new QFrame(this), QStringLiteral("外形框1"));
+    外形框1->setGeometry(592, 119, 248, 403);
+    外形框1->setFrameShape(QFrame::StyledPanel);
+    外形框1->setFrameShadow(QFrame::Sunken);
+    超文本浏览框1 = Named(new HtmlView(外形框1), QStringLiteral("超文本浏览框1"));
+    超文本浏览框1->setGeometry(16, 9, 225, 389);
+}
+
+void MainWindow::BuildPages() {
+    // page 0: tasks
+    QWidget *page = 高级选择夹1->page(0);
+    任务选择夹 = MakeTabs(page, QStringLiteral("任务选择夹"),
+                         {QStringLiteral(" 今日任务 "), QStringLiteral(" 未完成任务 "), QStringLiteral(" 已完成任务 "),
+                          QStringLiteral("  过期任务  ")});
+    任务表格 = MakeGrid(page, QStringLiteral("任务表格"), 16, 48, 546, 384);
+    按钮1 = Named(new QPushButton(QStringLiteral("添加任务"), page), QStringLiteral("按钮1"));
+    按钮1->setGeometry(750, 8, 76, 24);
+    按钮1->setAutoDefault(false);
+
+    const QString sep;
+    // page 1: phone book
+    page = 高级选择夹1->page(1);
+    电话本选择夹 = MakeTabs(page, QStringLiteral("电话本选择夹"), {QStringLiteral("常用联系")});
+    工具条4 = MakeToolbar(page, QStringLiteral("工具条4"), 18, 42, 545,
+                          {sep, QStringLiteral("增加记录"), sep, QStringLiteral("分类管理"), sep, QStringLiteral("查找记录"), sep,
+                           QStringLiteral("打印表格"), sep, QStringLiteral("excel"), sep});
+    电话本表格 = MakeGrid(page, QStringLiteral("电话本表格"), 17, 70, 545, 362);
+
+    // page 2: favourites
+    page = 高级选择夹1->page(2);
+    网址选择夹 = MakeTabs(page, QStringLiteral("网址选择夹"), {QStringLiteral("常用网址")});
+    工具条2 = MakeToolbar(page, QStringLiteral("工具条2"), 18, 42, 543,
+                          {sep, QStringLiteral("增加记录"), sep, QStringLiteral("分类管理"), sep, QStringLiteral("查找记录"), sep,
+                           QStringLiteral("打印表格"), sep, QStringLiteral("EXCEL"), sep});
+    网址表格 = MakeGrid(page, QStringLiteral("网址表格"), 19, 70, 543, 362);
+
+    // page 3: notepad
+    page = 高级选择夹1->page(3);
+    记事本选择夹 = MakeTabs(page, QStringLiteral("记事本选择夹"), {QStringLiteral("日常事务")});
+    工具条3 = MakeToolbar(page, QStringLiteral("工具条3"), 19, 43, 544,
+                          {sep, QStringLiteral("增加记录"), sep, QStringLiteral("分类管理"), sep, QStringLiteral("查找记录"), sep,
+                           QStringLiteral("打印此页"), sep, QStringLiteral("EXCEL")});
+    记事本表格 = MakeGrid(page, QStringLiteral("记事本表格"), 18, 72, 544, 363);
+
+    // page 4: ledger
+    page = 高级选择夹1->page(4);
+    账务选择夹 = MakeTabs(page, QStringLiteral("账务选择夹"), {QStringLiteral("基本账务")});
+    流水工具条 = MakeToolbar(page, QStringLiteral("流水工具条"), 19, 42, 543,
+                             {QStringLiteral("加账"), sep, QStringLiteral("显示"), sep, QStringLiteral("项目"), sep, QStringLiteral("分类"),
+                              sep, QStringLiteral("结算"), sep, QStringLiteral("打印"), sep, QStringLiteral("导出")});
+    账务表格 = MakeGrid(page, QStringLiteral("账务表格"), 19, 70, 543, 360);
+
+    // page 5: stock, each list on its own tab of 公司选择夹
+    page = 高级选择夹1->page(5);
+    公司选择夹 = MakeTabs(page, QStringLiteral("公司选择夹"),
+                         {QStringLiteral(" 售货记录 "), QStringLiteral(" 进货记录 "), QStringLiteral(" 库存管理 ")});
+    const QString print = QStringLiteral("打印表格"), view = QStringLiteral("调整显示"), excel = QStringLiteral("EXCEL");
+    QWidget *tab = 公司选择夹->controlPage(0);
+    售工具条 = MakeToolbar(tab, QStringLiteral("售工具条"), 10, 35, 380, {QStringLiteral("商品售出"), sep, view, sep, print, sep, excel});
+    售货提示 = MakeHint(tab, QStringLiteral("售货提示"), QStringLiteral("双击进行修改删除"));
+    售货表格 = MakeGrid(tab, QStringLiteral("售货表格"), 8, 64, 546, 362);
+    tab = 公司选择夹->controlPage(1);
+    进工具条 = MakeToolbar(tab, QStringLiteral("进工具条"), 9, 35, 380, {QStringLiteral("增加库存"), sep, view, sep, print, sep, excel});
+    进货提示 = MakeHint(tab, QStringLiteral("进货提示"), QStringLiteral("双击进行修改删除"));
+    进货表格 = MakeGrid(tab, QStringLiteral("进货表格"), 8, 64, 546, 362);
+    tab = 公司选择夹->controlPage(2);
+    存工具条 = MakeToolbar(tab, QStringLiteral("存工具条"), 10, 35, 380, {QStringLiteral("库存分类"), sep, view, sep, print, sep, excel});
+    库存提示 = MakeHint(tab, QStringLiteral("库存提示"), QStringLiteral("双击查看明细,右击修改"));
+    库存表格 = MakeGrid(tab, QStringLiteral("库存表格"), 9, 64, 545, 362);
+
+    // The lists' column counts come from the window layout; SetUpGrids writes their headers.
+    任务表格->setColumnCount(5);
+    电话本表格->setColumnCount(5);
+    账务表格->setColumnCount(7);
+    记事本表格->setColumnCount(3);
+    网址表格->setColumnCount(3);
+    for (Grid *grid : {进货表格, 售货表格, 库存表格}) grid->setColumnCount(8);
+}
+
+void MainWindow::BuildTray() {
+    TrayIcon = new Tray(this);
+    QMenu *menu = TrayIcon->menu();
+    auto item = [&](const char *caption, void (MainWindow::*handler)()) {
+        QAction *action = menu->addAction(QString::fromUtf8(caption));
+        action->setObjectName(QString::fromUtf8(caption));
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    打开程序 = item("打开程序", &MainWindow::OnMainMenuOpenClick);
+    备份还原 = item("备份还原", &MainWindow::OnMainMenuBackupClick);
+    访问官网 = item("访问官网", &MainWindow::OnMainMenuVisitSiteClick);
+    重新登陆 = item("重新登陆", &MainWindow::OnMainMenuReloginClick);
+    退出程序 = item("退出程序", &MainWindow::OnMainMenuExitClick);
+    // While another modal window is open the items that would destroy this window or open a
+    // second settings window stay disabled.
+    connect(menu, &QMenu::aboutToShow, this, [this] {
+        const bool may = TrayMenuMayAct();
+        for (QAction *action : {备份还原, 重新登陆, 退出程序}) action->setEnabled(may);
+    });
+    connect(TrayIcon, &Tray::notified, this, &MainWindow::OnMainWindowTrayNotify);
+}
+
+void MainWindow::ConnectPages() {
+    AppHooks &h = Hooks();
+    connect(工具条1, &Toolbar::clicked, this, &MainWindow::OnMainToolbarClick);
+    // Hooks are looked up at the time of the event, so a subsystem installed later still serves.
+    auto toolbar = [&](Toolbar *bar, std::function<void(int)> AppHooks::*hook) {
+        connect(bar, &Toolbar::clicked, this, [&h, hook](int index) { CallHook(h.*hook, index); });
+    };
+    auto event = [&](auto *sender, auto signal, std::function<void()> AppHooks::*hook) {
+        connect(sender, signal, this, [&h, hook] { CallHook(h.*hook); });
+    };
+    // tasks
+    event(按钮1, &QPushButton::clicked, &AppHooks::OnMainAddTaskClick);
+    event(任务表格, &Grid::cellDoubleClicked, &AppHooks::OnTaskGridDoubleClick);
+    // phone book, favourites, notepad
+    event(电话本选择夹, &TabControl::tabChanged, &AppHooks::OnContactTabChange);
+    toolbar(工具条4, &AppHooks::OnContactToolbarClick);
+    event(电话本表格, &Grid::cellDoubleClicked, &AppHooks::OnContactGridDoubleClick);
+    event(网址选择夹, &TabControl::tabChanged, &AppHooks::OnBookmarkTabChange);
+    toolbar(工具条2, &AppHooks::OnBookmarkToolbarClick);
+    event(网址表格, &Grid::cellDoubleClicked, &AppHooks::OnBookmarkGridDoubleClick);
+    event(网址表格, &Grid::cellRightClicked, &AppHooks::OnBookmarkGridRightClick);
+    event(记事本选择夹, &TabControl::tabChanged, &AppHooks::OnNoteTabChange);
+    toolbar(工具条3, &AppHooks::OnNoteToolbarClick);
+    event(记事本表格, &Grid::cellDoubleClicked, &AppHooks::OnNoteGridDoubleClick);
+    // ledger
+    event(账务选择夹, &TabControl::tabChanged, &AppHooks::OnLedgerTabChange);
+    event(账务选择夹, &TabControl::tabDoubleClicked, &AppHooks::OnLedgerTabExtraEvent);
+    toolbar(流水工具条, &AppHooks::OnLedgerToolbarClick);
+    event(账务表格, &Grid::cellDoubleClicked, &AppHooks::OnLedgerGridDoubleClick);
+    // stock
+    event(公司选择夹, &TabControl::tabChanged, &AppHooks::OnCompanyTabChange);
+    toolbar(售工具条, &AppHooks::OnSalesToolbarClick);
+    toolbar(进工具条, &AppHooks::OnPurchaseToolbarClick);
+    toolbar(存工具条, &AppHooks::OnStockToolbarClick);
+    event(售货表格, &Grid::cellDoubleClicked, &AppHooks::OnSalesGridDoubleClick);
+    event(进货表格, &Grid::cellDoubleClicked, &AppHooks::OnPurchaseGridDoubleClick);
+    event(库存表格, &Grid::cellDoubleClicked, &AppHooks::OnStockGridDoubleClick);
+    event(库存表格, &Grid::cellRightClicked, &AppHooks::OnStockGridRightClick);
+}
+
+void MainWindow::OnMainWindowCreated() {
+    setWindowTitle(kCaption);
+    for (Toolbar *bar : {工具条1, 工具条2, 工具条3, 工具条4}) bar->setBackgroundColor(0xFFFFFF);
+    setWindowIcon(ProgramIcon());
+    TrayIcon->show(ProgramIcon(), kTrayTip);
+    // The display setting of the page control: the tab strip scrolls when the tabs do not fit.
+    DefaultViewPath() = JoinPath(ProgramDirectory(), QStringLiteral("/默认显示.ini"));
+    CallHook(Hooks().AddCategoryTabsAll);
+    layingOut_ = true;
+    SetUpGrids();
+    layingOut_ = false;
+    OnMainToolbarClick(0);
+}
+
+void MainWindow::OnMainToolbarClick(int index) {
+    const QString caption = 工具条1->itemCaption(index);
+    AppHooks &h = Hooks();
+    if (caption == QStringLiteral("流水账务")) {
+        高级选择夹1->setCurrentIndex(4);
+        CurrentBookName() = QStringLiteral("账务");
+        CallHook(h.RefreshLedgerGrid);
+    } else if (caption == QStringLiteral("进 存 销")) {
+        高级选择夹1->setCurrentIndex(5);
+        CurrentBookName() = QStringLiteral("进存销");
+        CallHook(h.RefreshLedgerGrid);
+        CallHook(h.RefreshSalesList);
+    } else if (caption == QStringLiteral("网址收藏")) {
+        高级选择夹1->setCurrentIndex(2);
+        CurrentBookName() = QStringLiteral("网址");
+        CallHook(h.FillBookmarkGrid);
+    } else if (caption == QStringLiteral("记事本")) {
+        高级选择夹1->setCurrentIndex(3);
+        CurrentBookName() = QStringLiteral("记事本");
+        CallHook(h.FillNoteGrid);
+    } else if (caption == QStringLiteral("电话本")) {
+        高级选择夹1->setCurrentIndex(1);
+        CurrentBookName() = QStringLiteral("电话本");
+        CallHook(h.FillContactGrid);
+    } else if (caption == QStringLiteral("数据管理")) {
+        CallHook(h.OpenSettingsWindow);
+    }
+}
+
+void MainWindow::OnMainWindowResized() {
+    const int W = width(), H = height();
+    高级选择夹1->resize(NotBelowZero(W - 35), NotBelowZero(H - 130));
+    图片框1->move(W - 250, 图片框1->y());
+    外形框1->setGeometry(W - 280, 外形框1->y(), 外形框1->width(), NotBelowZero(H - 180));
+    任务选择夹->resize(NotBelowZero(W - 310), NotBelowZero(H - 150));
+    const QSize tabs = 任务选择夹->size();
+    const QSize list(NotBelowZero(tabs.width() - 20), NotBelowZero(tabs.height() - 70));
+    任务表格->resize(list);
+    for (auto [t, g] : {std::pair{账务选择夹, 账务表格}, std::pair{电话本选择夹, 电话本表格}, std::pair{记事本选择夹, 记事本表格},
+                        std::pair{网址选择夹, 网址表格}}) {
+        t->resize(tabs);
+        g->resize(list);
+    }
+    按钮1->move(W - 按钮1->width() - 35, 按钮1->y());
+    超文本浏览框1->resize(超文本浏览框1->width(), NotBelowZero(外形框1->height() - 20));
+    公司选择夹->resize(tabs);
+    for (Grid *g : {进货表格, 售货表格, 库存表格}) g->resize(list);
+    SetUpGrids();
+}
+
+// Lays the window out for its current size once; a resize arriving meanwhile (a reminder window
+// may open inside the task fill) is applied afterwards, never nested.
+void MainWindow::RunLayout() {
+    if (layingOut_) return;
+    layingOut_ = true;
+    while (size() != laidOutSize_) {
+        laidOutSize_ = size();
+        OnMainWindowResized();
+    }
+    layingOut_ = false;
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    // The first show is not a resize: the design layout stands until the size really changes.
+    if (shown_ && !closing_) RunLayout();
+}
+
+void MainWindow::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        // The window system may have given another size on the way to the first show.
+        QTimer::singleShot(0, this, [this] { RunLayout(); });
+    }
+}
+
+void MainWindow::changeEvent(QEvent *event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) OnMainWindowMoved();
+}
+
+void MainWindow::OnMainWindowMoved() {
+    if (!(windowState() & Qt::WindowMinimized)) return;
+    // Without a tray the window stays minimised in the task bar, where it can be reached.
+    if (!TheDesktop().IsTrayAvailable()) return;
+    TrayIcon->show(ProgramIcon(), kTrayTip);
+    // Hidden once the state change has been handled, so that showing it again restores it.
+    QTimer::singleShot(0, this, [this] {
+        if (windowState() & Qt::WindowMinimized) hide();
+    });
+}
+
+void MainWindow::OnMainWindowTrayNotify(int code) {
+    if (code == 1 || code == 2) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        show();
+        raise();
+        activateWindow();
+    } else if (code == 3) {
+        TrayIcon->popUpMenu();
+    }
+}
+
+bool MainWindow::TrayMenuMayAct() const {
+    QWidget *modal = QApplication::activeModalWidget();
+    return !modal || modal == this;
+}
+
+void MainWindow::OnMainMenuOpenClick() {
+    show();
+    setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    raise();
+    activateWindow();
+}
+
+void MainWindow::OnMainMenuBackupClick() {
+    if (!TrayMenuMayAct()) return;
+    CallHook(Hooks().OpenSettingsWindow);
+}
+
+void MainWindow::OnMainMenuVisitSiteClick() {
+    const QString address =
+        ReadIniItem(JoinPath(ProgramDirectory(), QStringLiteral("/基本.ini")), QStringLiteral("设置"), QStringLiteral("HomePageAddress"));
+    // Only an http or https address with a host is handed to the browser; nothing else.
+    if (!CheckedWebAddress(address).isEmpty()) TheDesktop().OpenAddress(address);
+}
+
+void MainWindow::OnMainMenuReloginClick() {
+    if (!TrayMenuMayAct() || closing_) return;
+    RecordStore &store = Store();
+    store.SelectRecordFile(QStringLiteral("登陆"));
+    store.GoFirstRecord();
+    // An empty account file is past its last record: nothing is written then.
+    if (!store.IsPastLastRecord()) {
+        store.WriteField(QStringLiteral("记住密码"), Value(QString()));
+        store.WriteField(QStringLiteral("自动登陆"), Value(QString()));
+    }
+    store.CommitAll();
+    closing_ = true;
+    hide();
+    deleteLater();   // no close query: the login's wait returns once this window is gone
+    if (login_) login_->ShowForRelogin();
+}
+
+void MainWindow::OnMainMenuExitClick() {
+    if (!TrayMenuMayAct() || closing_) return;
+    closing_ = true;
+    if (login_) login_->EndProgram();
+    hide();
+    deleteLater();
+}
+
+bool MainWindow::OnMainWindowCloseQuery() {
+    closing_ = true;
+    if (login_) login_->EndProgram();
+    return true;
+}
+
+void MainWindow::closeEvent(QCloseEvent *event) {
+    if (closing_) {   // already on its way out
+        event->accept();
+        return;
+    }
+    if (OnMainWindowCloseQuery()) {
+        event->accept();
+        deleteLater();
+    } else {
+        event->ignore();
+    }
+}
+
+void OpenMainWindowModal(LoginWindow *login) {
+    QPointer<MainWindow> window = new MainWindow(login);
+    if (!window) return;
+    QEventLoop loop;
+    QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
+    window->setWindowModality(Qt::ApplicationModal);
+    window->show();
+    if (window) loop.exec();
+}
+
+}  // namespace lhj

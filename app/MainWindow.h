@@ -1,0 +1,126 @@
+#pragma once
+// MainWindow: the frame of every record book. Six pages on 高级选择夹1 (tasks, phone book,
+// favourites, notepad, ledger, stock), the main toolbar 工具条1, the side panel with its web page,
+// the tray icon with the menu 管理, and the layout that follows the window's size.
+#include <QString>
+#include <QWidget>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace lhj {
+
+class Grid;
+class HtmlView;
+class LoginWindow;
+class TabControl;
+class Toolbar;
+class Tray;
+
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Builds the window at its design size and runs OnMainWindowCreated. `login` (may be null in
+    // tests) is the login window that opened it; its icon is the tray icon's.
+    explicit MainWindow(LoginWindow *login = nullptr);
+    ~MainWindow() override;
+
+    // Controls, named as the window names them.
+    QFrame *外形框2;
+    Toolbar *工具条1;
+    TabControl *高级选择夹1;
+    QLabel *图片框1;
+    QFrame *外形框1;
+    HtmlView *超文本浏览框1;
+    // page 0 " 提醒 "
+    TabControl *任务选择夹;
+    Grid *任务表格;
+    QPushButton *按钮1;
+    // page 1 " 电话本 "
+    TabControl *电话本选择夹;
+    Toolbar *工具条4;
+    Grid *电话本表格;
+    // page 2 " 网址收藏 "
+    TabControl *网址选择夹;
+    Toolbar *工具条2;
+    Grid *网址表格;
+    // page 3 " 记事本 "
+    TabControl *记事本选择夹;
+    Toolbar *工具条3;
+    Grid *记事本表格;
+    // page 4 " 流水账 "
+    TabControl *账务选择夹;
+    Toolbar *流水工具条;
+    Grid *账务表格;
+    // page 5 "公司账务"
+    TabControl *公司选择夹;
+    Toolbar *售工具条;
+    Grid *售货表格;
+    Toolbar *进工具条;
+    Grid *进货表格;
+    Toolbar *存工具条;
+    Grid *库存表格;
+    QLabel *售货提示;
+    QLabel *进货提示;
+    QLabel *库存提示;
+    // tray icon and its menu 管理
+    Tray *TrayIcon;
+    QAction *打开程序;
+    QAction *备份还原;
+    QAction *访问官网;
+    QAction *重新登陆;
+    QAction *退出程序;
+
+    LoginWindow *loginWindow() const { return login_; }
+
+    // Handlers.
+    void OnMainWindowCreated();
+    void OnMainToolbarClick(int index);
+    void OnMainWindowResized();
+    void OnMainWindowMoved();
+    void OnMainWindowTrayNotify(int code);
+    bool OnMainWindowCloseQuery();
+    void OnMainMenuOpenClick();
+    void OnMainMenuBackupClick();
+    void OnMainMenuVisitSiteClick();
+    void OnMainMenuReloginClick();
+    void OnMainMenuExitClick();
+
+    // Whether the tray menu may act: not while another modal window is open over MainWindow.
+    bool TrayMenuMayAct() const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void BuildControls();
+    void BuildPages();
+    void BuildTray();
+    void ConnectPages();
+    void RunLayout();
+    QIcon ProgramIcon() const;
+
+    LoginWindow *login_;
+    bool shown_ = false;
+    bool layingOut_ = false;
+    bool closing_ = false;
+    QSize laidOutSize_;
+};
+
+// The MainWindow that is open, or nullptr.
+MainWindow *TheMainWindow();
+// Opens a new MainWindow modally over the (hidden) login window and returns when it is gone:
+// closed by its close box, 退出程序 or 重新登陆.
+void OpenMainWindowModal(LoginWindow *login);
+
+// The record book last chosen on the main toolbar (a BookName); empty at program start.
+QString &CurrentBookName();
+// ProgramDirectory + "/默认显示.ini", set when MainWindow is created.
+QString &DefaultViewPath();
+
+}  // namespace lhj
