@@ -18,7 +18,8 @@ const QByteArray kUtf8Bom("\xEF\xBB\xBF");
 bool IsValidUtf8(const QByteArray &bytes)
 {
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    (void)decoder.decode(bytes);
+    const QString decoded = decoder.decode(bytes);  // decodes only when turned into a QString
+    Q_UNUSED(decoded);
     return !decoder.hasError();
 }
 
@@ -163,8 +164,11 @@ bool WriteIniItem(const QString &file, const QString &section, const QString &ke
     const QByteArray item = key.toUtf8() + '=' + value.toUtf8();
 
     auto insertLine = [&](qsizetype at, const QByteArray &line) {
-        if (at >= ini.lines.size())
+        if (at >= ini.lines.size()) {
+            if (!ini.endsWithNewline && !ini.lines.isEmpty())
+                ini.lines.last() += ending;  // the old last line now ends like the others
             ini.endsWithNewline = true;
+        }
         ini.lines.insert(at, line + ending);
     };
     if (loc.keyLine >= 0) {
