@@ -1,0 +1,469 @@
+// The record-file engine on its own: navigation, reads and writes, the null file, failed
+// positioning, values that are never stored, and files that must not be opened.
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cmath>
+#include <limits>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include "records/RecordEngine.h"
+#include "text/Conversions.h"
+
+using namespace lhj;
+
+namespace {
+
+const FieldType T = FieldType::Text, N = FieldType::Number, D = FieldType::DateTime;
+
+const std::vector<FieldDecl> kLedger = {{"分类", T}, {"时间", D}, {"项目", T}, {"性质", T},
+                                        {"金额", N}, {"备注", T}, {"状态", T}};
+const std::vector<FieldDecl> kTask = {{"开始时间", D}, {"结束时间", D}, {"任务标题", T}, {"任务内容", T}, {"状态", T}};
+
+DateTime Day(int y, int m, int d, int second = 0) { return MakeDateTime(DayFromDate(y, m, d), second); }
+
+QByteArray FileHash(const QString &path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return "missing";
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+// Runs raw SQL on a file (for foreign files the program did not write).
+void RawSql(const QString &path, const char *sql) {
+    sqlite3 *db = nullptr;
+    QCOMPARE(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    char *error = nullptr;
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &error);
+    const QByteArray message = error ? error : "";
+    sqlite3_free(error);
+    sqlite3_close(db);
+    QVERIFY2(rc == SQLITE_OK, message.constData());
+}
+
+}  // namespace
+
+class TestRecordEngine : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+    QString ledger_, task_;
+    RecordEngine e_;
+
+    // Numbers (as text) of the field 项目 of every record of the current file, in order.
+    QStringList Items() {
+        QStringList items;
+        for (e_.GoFirstRecord(); !e_.IsPastLastRecord(); e_.SkipRecords())
+            items << e_.ReadField("项目").toText();
+        return items;
+    }
+    void AddItems(const QStringList &items) {
+        for (const QString &item : items) QVERIFY(e_.AddRecord({Value("日常"), Day(2009, 3, 5), Value(item)}));
+    }
+
+private slots:
+    void init() {
+        e_.CloseAllRecordFiles();
+        ledger_ = dir_.filePath("账务.edb");
+        task_ = dir_.filePath("任务.edb");
+        QFile::remove(ledger_);
+        QFile::remove(task_);
+        QVERIFY(RecordEngine::CreateRecordFile(ledger_, kLedger));
+        QVERIFY(RecordEngine::CreateRecordFile(task_, kTask));
+        QVERIFY(e_.OpenRecordFile(ledger_, "账务", kLedger));
+        QVERIFY(e_.OpenRecordFile(task_, "任务", kTask));
+        e_.SelectRecordFile("账务");
+    }
+
+    void createRefusesExistingFileAndIsPrivate() {
+        QVERIFY(!RecordEngine::CreateRecordFile(ledger_, kLedger));
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(ledger_).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 0777, 0600u);
+    }
+
+    void walkOverEmptyFileReadsNothing() {
+        e_.GoFirstRecord();
+        QVERIFY(e_.IsPastLastRecord());
+        QCOMPARE(e_.RecordCount(), 0);
+        QCOMPARE(e_.ReadField("分类").toText(), QString());
+        QCOMPARE(e_.ReadField("金额").toNumber(), 0.0);
+        QCOMPARE(e_.ReadField("时间").toDateTime(), kEmptyDate);
+    }
+
+    void addWithTwoValuesLeavesTheRestEmpty() {
+        AddItems({"a", "b"});
+        QVERIFY(e_.AddRecord({Value("工资"), Day(2009, 3, 5, 8 * 3600 + 5 * 60)}));
+        QCOMPARE(e_.CurrentRecordNumber(), 3);
+        QCOMPARE(e_.RecordCount(), 3);
+        QCOMPARE(e_.ReadField("分类").toText(), QString("工资"));
+        QCOMPARE(e_.ReadField("时间").toText(), QString("2009年3月5日8时5分0秒"));
+        QCOMPARE(e_.ReadField("项目").toText(), QString());
+        QCOMPARE(e_.ReadField("金额"), Value(0.0));
+        QCOMPARE(e_.ReadField("状态").toText(), QString());
+        // More values than fields is a caller's mistake: nothing is added.
+        QVERIFY(!e_.AddRecord(FieldValues(8, Value("x"))));
+        QCOMPARE(e_.RecordCount(), 3);
+    }
+
+    void modifyWithSixOmittedChangesOnlyTheSeventh() {
+        QVERIFY(e_.AddRecord({Value("日常"), Day(2009, 3, 5), Value("工资"), Value("进账"), Value(100.0), Value("备"),
+                              Value("正常")}));
+        QVERIFY(e_.ModifyRecord({Omitted, Omitted, Omitted, Omitted, Omitted, Omitted, Value("结算")}));
+        e_.CloseAllRecordFiles();
+        QVERIFY(e_.OpenRecordFile(ledger_, "账务", kLedger));
+        e_.SelectRecordFile("账务");
+        QVERIFY(e_.GoToRecord(1));
+        const QStringList expected = {"日常", "2009年3月5日", "工资", "进账", "100", "备", "结算"};
+        for (size_t i = 0; i < kLedger.size(); ++i) QCOMPARE(e_.ReadField(kLedger[i].name).toText(), expected[int(i)]);
+        // All given: every field replaced, in one statement.
+        QVERIFY(e_.ModifyRecord({Value("a"), Day(2010, 1, 1), Value("b"), Value("c"), Value(-1500.5), Value(""), Value("d")}));
+        QCOMPARE(e_.ReadField("金额").toNumber(), -1500.5);
+        QCOMPARE(e_.ReadField("备注").toText(), QString());
+    }
+
+    void deleteAndPurgeRenumber() {
+        AddItems({"1", "2", "3", "4", "5"});
+        QVERIFY(e_.GoToRecord(3));
+        e_.DeleteRecord();
+        e_.PurgeDeletedRecords();
+        QVERIFY(e_.IsPastLastRecord());
+        QCOMPARE(e_.RecordCount(), 4);
+        QCOMPARE(Items(), QStringList({"1", "2", "4", "5"}));
+        QVERIFY(!e_.GoToRecord(5));
+        QVERIFY(e_.GoToRecord(3));
+        QCOMPARE(e_.ReadField("项目").toText(), QString("4"));
+        // Several marks in one purge, then an add numbers after the last.
+        e_.GoToRecord(1);
+        e_.DeleteRecord();
+        e_.GoToRecord(4);
+        e_.DeleteRecord();
+        e_.PurgeDeletedRecords();
+        AddItems({"6"});
+        QCOMPARE(e_.CurrentRecordNumber(), 3);
+        QCOMPARE(Items(), QStringList({"2", "4", "6"}));
+        e_.CloseAllRecordFiles();
+        QVERIFY(e_.OpenRecordFile(ledger_, "账务", kLedger));
+        e_.SelectRecordFile("账务");
+        QCOMPARE(Items(), QStringList({"2", "4", "6"}));   // physical order survives reopening
+    }
+
+    void failedPositioningLeavesPastLast_data() {
+        QTest::addColumn<int>("number");
+        QTest::newRow("zero") << 0;
+        QTest::newRow("negative") << -1;
+        QTest::newRow("beyond") << 4;
+        QTest::newRow("min") << std::numeric_limits<int>::min();
+    }
+    void failedPositioningLeavesPastLast() {
+        QFETCH(int, number);
+        AddItems({"1", "2", "3"});
+        QVERIFY(e_.GoToRecord(2));
+        QVERIFY(!e_.GoToRecord(number));
+        QVERIFY(e_.IsPastLastRecord());
+        // The unchecked writes that follow change nothing and never append.
+        e_.DeleteRecord();
+        e_.PurgeDeletedRecords();
+        e_.WriteField("项目", Value("x"));
+        QVERIFY(!e_.ModifyRecord({Value("x")}));
+        QCOMPARE(e_.ReadField("项目").toText(), QString());
+        QCOMPARE(Items(), QStringList({"1", "2", "3"}));
+    }
+
+    void findRecordFromTheCurrentOne() {
+        AddItems({"a", "x", "b", "x", "c"});
+        const auto isX = [this] { return e_.ReadField("项目").toText() == "x"; };
+        e_.GoFirstRecord();
+        QVERIFY(e_.FindRecord(isX));
+        QCOMPARE(e_.CurrentRecordNumber(), 2);
+        QVERIFY(e_.FindRecord(isX));   // the current record is tried first
+        QCOMPARE(e_.CurrentRecordNumber(), 2);
+        QVERIFY(e_.GoToRecord(3));
+        QVERIFY(e_.FindRecord(isX));
+        QCOMPARE(e_.CurrentRecordNumber(), 4);
+        e_.GoToRecord(5);
+        QVERIFY(!e_.FindRecord(isX));
+        QVERIFY(e_.IsPastLastRecord());
+        e_.DeleteRecord();
+        e_.PurgeDeletedRecords();
+        QCOMPARE(e_.RecordCount(), 5);
+        // Text equality is exact: no trimming, case-sensitive.
+        const auto isPadded = [this] { return e_.ReadField("项目").toText() == "x "; };
+        e_.GoFirstRecord();
+        QVERIFY(!e_.FindRecord(isPadded));
+    }
+
+    void eachFileKeepsItsCurrentRecord() {
+        AddItems({"1", "2", "3"});
+        e_.SelectRecordFile("任务");
+        for (int i = 0; i < 3; ++i) QVERIFY(e_.AddRecord({Day(2009, 1, 1), Day(2009, 1, 2), Value(ToText(i))}));
+        QVERIFY(e_.GoToRecord(2));
+        e_.SelectRecordFile("账务");
+        e_.GoFirstRecord();
+        e_.SelectRecordFile("任务");
+        QCOMPARE(e_.CurrentRecordNumber(), 2);
+        QCOMPARE(e_.ReadField("任务标题").toText(), QString("1"));
+    }
+
+    void closedAliasSelectsANullFile() {
+        AddItems({"1", "2"});
+        QVERIFY(e_.GoToRecord(2));
+        e_.SelectRecordFile("项目");   // never opened
+        QCOMPARE(e_.RecordCount(), 0);
+        QVERIFY(e_.IsPastLastRecord());
+        QCOMPARE(e_.CurrentRecordNumber(), 0);
+        QCOMPARE(e_.ReadField("项目").toText(), QString());
+        QCOMPARE(e_.ReadField("金额").toNumber(), 0.0);
+        QCOMPARE(e_.ReadField("时间").toDateTime(), kEmptyDate);
+        QVERIFY(!e_.GoToRecord(1));
+        QVERIFY(!e_.FindRecord([] { return true; }));
+        QVERIFY(!e_.AddRecord({Value("x")}));
+        QVERIFY(!e_.ModifyRecord({Value("x")}));
+        e_.GoFirstRecord();
+        e_.SkipRecords();
+        e_.WriteField("项目", Value("x"));
+        e_.AddBlankRecord();
+        e_.DeleteRecord();
+        e_.PurgeDeletedRecords();
+        e_.EmptyRecordFile();
+        // Nothing reached the file that was selected before.
+        e_.SelectRecordFile("账务");
+        QCOMPARE(e_.CurrentRecordNumber(), 2);
+        QCOMPARE(Items(), QStringList({"1", "2"}));
+    }
+
+    void nonFiniteNumbersAreNeverStored_data() {
+        QTest::addColumn<double>("x");
+        QTest::newRow("nan") << std::nan("");
+        QTest::newRow("inf") << std::numeric_limits<double>::infinity();
+        QTest::newRow("-inf") << -std::numeric_limits<double>::infinity();
+    }
+    void nonFiniteNumbersAreNeverStored() {
+        QFETCH(double, x);
+        QVERIFY(!e_.AddRecord({Value("a"), Omitted, Omitted, Omitted, Value(x)}));
+        QVERIFY(!e_.AddRecord({Value("a"), DateTime(x)}));
+        QCOMPARE(e_.RecordCount(), 0);
+        QVERIFY(e_.AddRecord({Value("a"), Day(2009, 3, 5), Value("b"), Value("c"), Value(7.0)}));
+        QVERIFY(!e_.ModifyRecord({Value("changed"), Omitted, Omitted, Omitted, Value(x)}));
+        e_.WriteField("金额", Value(x));
+        e_.WriteField("时间", Value(x));
+        QCOMPARE(e_.ReadField("分类").toText(), QString("a"));   // a refused modify changes nothing
+        QCOMPARE(e_.ReadField("金额").toNumber(), 7.0);
+        QCOMPARE(e_.ReadField("时间").toDateTime(), Day(2009, 3, 5));
+    }
+
+    void writeFieldConvertsToTheFieldsType() {
+        e_.AddBlankRecord();
+        QCOMPARE(e_.CurrentRecordNumber(), 1);
+        e_.WriteField("金额", Value("12.5元"));
+        e_.WriteField("备注", Value(0.1 + 0.2));
+        e_.WriteField("时间", Value("2009年3月5日8时5分0秒"));
+        e_.WriteField("项目", Day(2009, 3, 5));
+        e_.WriteField("状态", Value(1000000));
+        e_.WriteField("没有", Value("ignored"));
+        QCOMPARE(e_.ReadField("金额"), Value(12.5));
+        QCOMPARE(e_.ReadField("备注"), Value("0.3"));
+        QCOMPARE(e_.ReadField("时间"), Value(Day(2009, 3, 5, 8 * 3600 + 5 * 60)));
+        QCOMPARE(e_.ReadField("项目"), Value("2009年3月5日"));
+        QCOMPARE(e_.ReadField("状态"), Value("1000000"));
+        QCOMPARE(e_.ReadField("没有"), Value());
+        // AddRecord and ModifyRecord convert the same way.
+        QVERIFY(e_.AddRecord({Omitted, Value("2009-03-05"), Omitted, Omitted, Value("-3")}));
+        QCOMPARE(e_.ReadField("时间").toDateTime(), Day(2009, 3, 5));
+        QCOMPARE(e_.ReadField("金额").toNumber(), -3.0);
+    }
+
+    void textsAreStoredWithoutLoss() {
+        const QStringList texts = {"", " ", "尾随空格  ", "行一\r\n行二\r\n", "\t制表\t", "😀 emoji 𠀀",
+                                   QString(QChar(0xD800)) + "孤立代理", QString::fromUtf8("含\0零", 7), QString(5000, QChar(u'长')),
+                                   "\"quoted\" 'single'; DROP TABLE records; --"};
+        for (const QString &t : texts) QVERIFY(e_.AddRecord({Value(t), Omitted, Value(t)}));
+        e_.CloseAllRecordFiles();
+        QVERIFY(e_.OpenRecordFile(ledger_, "账务", kLedger));
+        e_.SelectRecordFile("账务");
+        QCOMPARE(Items(), texts);
+        e_.GoFirstRecord();
+        QVERIFY(e_.FindRecord([this] { return e_.ReadField("分类").toText() == "行一\r\n行二\r\n"; }));
+        QCOMPARE(e_.CurrentRecordNumber(), 4);
+    }
+
+    void numbersAndDatesReadBackExactly() {
+        const double numbers[] = {0.1 + 0.2, 1e300, -0.0, 123456789012345.0, 5e-324, 1746};
+        const DateTime dates[] = {kEmptyDate, MakeDateTime(kLastDay, 86399), DateTime(0), Day(2009, 3, 5, 86399)};
+        for (double x : numbers) QVERIFY(e_.AddRecord({Omitted, Omitted, Omitted, Omitted, Value(x)}));
+        for (DateTime dt : dates) QVERIFY(e_.AddRecord({Omitted, dt}));
+        e_.CloseAllRecordFiles();
+        QVERIFY(e_.OpenRecordFile(ledger_, "账务", kLedger));
+        e_.SelectRecordFile("账务");
+        e_.GoFirstRecord();
+        for (double x : numbers) {
+            QCOMPARE(e_.ReadField("金额").toNumber(), x);
+            e_.SkipRecords();
+        }
+        for (DateTime dt : dates) {
+            QCOMPARE(e_.ReadField("时间").toDateTime().days, dt.days);
+            e_.SkipRecords();
+        }
+        QVERIFY(e_.IsPastLastRecord());
+    }
+
+    void skipBeyondTheEndIsPastLast() {
+        AddItems({"1", "2", "3"});
+        e_.GoFirstRecord();
+        e_.SkipRecords(2);
+        QCOMPARE(e_.CurrentRecordNumber(), 3);
+        e_.SkipRecords();
+        QVERIFY(e_.IsPastLastRecord());
+        QCOMPARE(e_.CurrentRecordNumber(), 4);
+        e_.SkipRecords(std::numeric_limits<int>::max());
+        QVERIFY(e_.IsPastLastRecord());
+    }
+
+    void emptyRecordFileRemovesEverything() {
+        AddItems({"1", "2"});
+        e_.EmptyRecordFile();
+        QCOMPARE(e_.RecordCount(), 0);
+        QVERIFY(e_.IsPastLastRecord());
+        AddItems({"3"});
+        e_.CloseAllRecordFiles();
+        QVERIFY(e_.OpenRecordFile(ledger_, "账务", kLedger));
+        e_.SelectRecordFile("账务");
+        QCOMPARE(Items(), QStringList({"3"}));
+    }
+
+    // Changes wait in one transaction until CommitAll (or the close); other readers see none
+    // of them before.
+    void changesReachTheFileAtCommit() {
+        AddItems({"1", "2"});
+        RecordEngine reader;
+        QVERIFY(reader.OpenRecordFile(ledger_, "账务", kLedger));
+        reader.SelectRecordFile("账务");
+        QCOMPARE(reader.RecordCount(), 0);
+        QVERIFY(e_.CommitAll());
+        QVERIFY(reader.OpenRecordFile(ledger_, "账务", kLedger));
+        reader.SelectRecordFile("账务");
+        QCOMPARE(reader.RecordCount(), 2);
+        e_.GoToRecord(1);
+        QVERIFY(e_.ModifyRecord({Omitted, Omitted, Value("changed")}));
+        e_.CloseAllRecordFiles();
+        QVERIFY(reader.OpenRecordFile(ledger_, "账务", kLedger));
+        reader.SelectRecordFile("账务");
+        QCOMPARE(reader.ReadField("项目").toText(), QString("changed"));
+    }
+
+    void openNeverCreatesAFile() {
+        const QString missing = dir_.filePath("无.edb");
+        QVERIFY(!e_.OpenRecordFile(missing, "无"));
+        QVERIFY(!QFile::exists(missing));
+        QVERIFY(!e_.OpenRecordFile(dir_.path(), "目录"));
+        QVERIFY(!e_.IsOpen("无"));
+    }
+
+    // A file that is not a record file of the expected fields fails to open and stays as it was.
+    void unexpectedFilesFailAndAreUntouched_data() {
+        QTest::addColumn<QString>("kind");
+        for (const char *kind : {"empty", "text", "truncated", "garbage header", "wrong names", "wrong order",
+                                 "wrong type", "missing field", "view", "no table"})
+            QTest::newRow(kind) << QString(kind);
+    }
+    void unexpectedFilesFailAndAreUntouched() {
+        QFETCH(QString, kind);
+        const QString path = dir_.filePath("odd.edb");
+        QFile::remove(path);
+        const auto write = [&](const QByteArray &bytes) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        };
+        const auto recordFile = [&](const std::vector<FieldDecl> &fields) {
+            QVERIFY(RecordEngine::CreateRecordFile(path, fields));
+            RecordEngine w;
+            QVERIFY(w.OpenRecordFile(path, "w"));
+            w.SelectRecordFile("w");
+            for (int i = 0; i < 200; ++i) QVERIFY(w.AddRecord({Value(QString(100, u'x'))}));
+        };
+        if (kind == "empty") {
+            write("");
+        } else if (kind == "text") {
+            write("分类名称=日常\r\n");
+        } else if (kind == "truncated" || kind == "garbage header") {
+            recordFile(kLedger);
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QByteArray bytes = f.readAll();
+            if (kind == "truncated")
+                bytes.truncate(bytes.size() / 2 + 100);
+            else
+                bytes.replace(0, 16, QByteArray(16, 'Z'));
+            f.resize(0);
+            f.write(bytes);
+        } else if (kind == "wrong names") {
+            recordFile({{"类别", T}, {"时间", D}, {"项目", T}, {"性质", T}, {"金额", N}, {"备注", T}, {"状态", T}});
+        } else if (kind == "wrong order") {
+            recordFile({{"时间", D}, {"分类", T}, {"项目", T}, {"性质", T}, {"金额", N}, {"备注", T}, {"状态", T}});
+        } else if (kind == "wrong type") {
+            recordFile({{"分类", T}, {"时间", D}, {"项目", T}, {"性质", T}, {"金额", T}, {"备注", T}, {"状态", T}});
+        } else if (kind == "missing field") {
+            recordFile({{"分类", T}, {"时间", D}, {"项目", T}, {"性质", T}, {"金额", N}, {"备注", T}});
+        } else if (kind == "view") {
+            write("");
+            RawSql(path, "CREATE TABLE t(\"分类\" TEXT); CREATE VIEW records AS SELECT * FROM t");
+        } else {
+            write("");
+            RawSql(path, "CREATE TABLE other(\"分类\" TEXT)");
+        }
+        const QByteArray before = FileHash(path);
+        const QStringList filesBefore = QDir(dir_.path()).entryList(QDir::Files);
+        QVERIFY(!e_.OpenRecordFile(path, "odd", kLedger));
+        QVERIFY(!e_.IsOpen("odd"));
+        QCOMPARE(FileHash(path), before);
+        QCOMPARE(QDir(dir_.path()).entryList(QDir::Files), filesBefore);
+        e_.SelectRecordFile("odd");
+        QVERIFY(!e_.AddRecord({Value("x")}));
+    }
+
+    // Files written by other tools: any numeric width reads as a double; extra trailing fields
+    // and an unchecked declaration are accepted; a field order that is free may differ.
+    void foreignFilesAreRead() {
+        const QString path = dir_.filePath("foreign.edb");
+        QFile::remove(path);
+        RawSql(path,
+               "CREATE TABLE records(\"名称\" TEXT, \"库存\" INTEGER, \"进价\" SMALLINT, \"售价\" FLOAT, \"时间\" DATETIME, 多余 BLOB);"
+               "INSERT INTO records VALUES('笔', 12, 3, 2.5, 39876, x'00');"
+               "INSERT INTO records VALUES(NULL, NULL, NULL, NULL, NULL, NULL);");
+        const std::vector<FieldDecl> byName = {{"时间", D}, {"名称", T}, {"进价", N}, {"售价", N}, {"库存", N}};
+        QVERIFY(!e_.OpenRecordFile(path, "库存", byName));
+        QVERIFY(e_.OpenRecordFile(path, "库存", byName, true));
+        e_.SelectRecordFile("库存");
+        QCOMPARE(e_.RecordCount(), 2);
+        QCOMPARE(e_.ReadField("库存"), Value(12.0));
+        QCOMPARE(e_.ReadField("进价"), Value(3.0));
+        QCOMPARE(e_.ReadField("售价"), Value(2.5));
+        QCOMPARE(e_.ReadField("时间"), Value(DateTime(39876)));
+        e_.SkipRecords();
+        QCOMPARE(e_.ReadField("名称"), Value(""));
+        QCOMPARE(e_.ReadField("库存"), Value(0.0));
+        QCOMPARE(e_.ReadField("时间"), Value(kEmptyDate));
+        e_.WriteField("库存", Value(5.5));
+        QVERIFY(e_.AddRecord({Value("纸")}));
+        e_.CloseAllRecordFiles();
+        QVERIFY(e_.OpenRecordFile(path, "任意"));   // no expected fields: any declaration
+        e_.SelectRecordFile("任意");
+        QCOMPARE(e_.RecordCount(), 3);
+        QVERIFY(e_.GoToRecord(2));
+        QCOMPARE(e_.ReadField("库存").toNumber(), 5.5);
+    }
+
+    void reopeningAnAliasReplacesTheFile() {
+        AddItems({"1"});
+        QVERIFY(e_.OpenRecordFile(ledger_, "账务", kLedger));
+        QVERIFY(e_.IsPastLastRecord());   // the replaced file was the current one: null file now
+        e_.SelectRecordFile("账务");
+        QCOMPARE(Items(), QStringList({"1"}));   // the older file was committed before it closed
+        QVERIFY(!e_.OpenRecordFile(dir_.filePath("missing.edb"), "账务"));
+        QVERIFY(!e_.IsOpen("账务"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRecordEngine)
+#include "tst_record_engine.moc"
