@@ -51,9 +51,14 @@ Decimal ToDecimal(double x)
     auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific);
     Decimal d = ParseScientific(buf, r.ptr);
     if (int(d.digits.size()) > kMaxSignificantDigits) {
-        r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific,
-                          kMaxSignificantDigits - 1);
-        d = ParseScientific(buf, r.ptr);
+        char rounded[64];
+        const auto q = std::to_chars(rounded, rounded + sizeof rounded, x, std::chars_format::scientific,
+                                     kMaxSignificantDigits - 1);
+        // Next to the largest double, rounding up to 15 digits would no longer be a finite
+        // number: keep the shortest exact digits there.
+        double back = 0.0;
+        if (std::from_chars(rounded, q.ptr, back).ec == std::errc())
+            d = ParseScientific(rounded, q.ptr);
     }
     return d;
 }

@@ -124,9 +124,12 @@ Location Find(const IniLines &ini, const QString &section, const QString &key)
     return loc;
 }
 
-bool HoldsLineBreakOrNul(const QString &text)
+// A line break or NUL would split the line; text that UTF-8 cannot hold (a lone surrogate)
+// would not read back as itself.
+bool Storable(const QString &text)
 {
-    return text.contains(u'\r') || text.contains(u'\n') || text.contains(QChar(u'\0'));
+    return !text.contains(u'\r') && !text.contains(u'\n') && !text.contains(QChar(u'\0'))
+        && QString::fromUtf8(text.toUtf8()) == text;
 }
 
 }  // namespace
@@ -142,10 +145,10 @@ QString ReadIniItem(const QString &file, const QString &section, const QString &
 
 bool WriteIniItem(const QString &file, const QString &section, const QString &key, const QString &value)
 {
-    // A line break or NUL would split the line; "=" in a key or surrounding blanks, or an
-    // empty key, could never be read back as that key.
-    if (HoldsLineBreakOrNul(section) || HoldsLineBreakOrNul(key) || HoldsLineBreakOrNul(value)
-        || key.isEmpty() || key.contains(u'=') || key.trimmed() != key)
+    // An empty key, "=" in a key, blanks around it, or a key starting with "[" (its line could
+    // read as a section header) could never be read back as that key.
+    if (!Storable(section) || !Storable(key) || !Storable(value) || key.isEmpty()
+        || key.contains(u'=') || key.trimmed() != key || key.startsWith(u'['))
         return false;
     const QString path = NormalizePath(file);
     bool exists = false;

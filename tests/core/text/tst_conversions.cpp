@@ -144,7 +144,8 @@ void TestConversions::typedNumbersReadBackIdentical()
             QFAIL(qPrintable(typed + QStringLiteral(" shown as ") + shown));
         QCOMPARE(ToText(TextToNumber(shown)), shown);
     }
-    for (const double v : {0.1 + 0.2, 1.0 / 3.0, 2.0 / 3.0 * 1e20, 1e-300, 123456.789e-12}) {
+    for (const double v : {0.1 + 0.2, 1.0 / 3.0, 2.0 / 3.0 * 1e20, 1e-300, 123456.789e-12, 5e-324,
+                           1.7976931348623157e308, -2.2250738585072014e-308}) {
         const QString shown = ToText(v);
         QCOMPARE(ToText(TextToNumber(shown)), shown);
     }

@@ -166,6 +166,8 @@ void TestIniFile::lineBreaksAndNulRefused()
     QVERIFY(!WriteIniItem(path_, U("基本"), U("a=b"), U("v")));
     QVERIFY(!WriteIniItem(path_, U("基本"), QString(), U("v")));
     QVERIFY(!WriteIniItem(path_, U("基本"), U(" 分类"), U("v")));
+    QVERIFY(!WriteIniItem(path_, U("基本"), U("[x"), U("y]")));
+    QVERIFY(!WriteIniItem(path_, U("基本"), U("分类"), QString(QChar(0xD800))));
     QCOMPARE(ReadBytes(path_), before);
 
     const QString missing = dir_.filePath(U("新.ini"));
