@@ -1,0 +1,116 @@
+#include "LedgerAddWindow.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyle>
+#include "CalculatorWindow.h"
+#include "GridSetUp.h"
+#include "LedgerList.h"
+#include "LedgerWindows.h"
+#include "Program.h"
+#include "text/Conversions.h"
+#include "ui/DateBox.h"
+#include "ui/Desktop.h"
+#include "ui/Grid.h"
+
+namespace lhj {
+
+namespace {
+QPointer<LedgerAddWindow> g_openAddWindow;
+
+// Gives the ledger grid its blank row and totals row when it lacks them (after a grid set-up it
+// holds only its header row), so that a new row has its place above the blank row.
+void EnsureLedgerGridFixedRows(Grid &grid) {
+    if (LedgerGridHasFixedRows()) return;
+    grid.appendRow();
+    grid.appendRow();
+    grid.setCellText(grid.rowCount() - 1, 0, QStringLiteral("此页:"));
+}
+}  // namespace
+
+LedgerAddWindow::LedgerAddWindow(QWidget *parent) : LedgerDialog(parent, QStringLiteral("添加记录"), 272, 302) {
+    标签1 = MakeLabel(QStringLiteral("标签1"), QStringLiteral("所属分类:"), 12, 14, 66);
+    分类框 = MakeEdit(QStringLiteral("分类框"), 80, 12, 180);
+    分类框->setReadOnly(true);
+    标签7 = MakeLabel(QStringLiteral("标签7"), QStringLiteral("日期时间:"), 12, 44, 66);
+    日期框1 = MakeDateBox(QStringLiteral("日期框1"), 80, 42, 180);
+    日期框1->setValue(CurrentDateTime());
+    标签4 = MakeLabel(QStringLiteral("标签4"), QStringLiteral("操作性质:"), 12, 74, 66);
+    性质框 = MakeList(QStringLiteral("性质框"), {EntryNature::In, EntryNature::Out}, 80, 72, 180);
+    性质框->setCurrentIndex(0);
+    标签2 = MakeLabel(QStringLiteral("标签2"), QStringLiteral("项目名称:"), 12, 104, 66);
+    项目框 = MakeEditableCombo(QStringLiteral("项目框"), 80, 102, 150);
+    按钮3 = MakeButton(QStringLiteral("按钮3"), QString(), 234, 102, 26, 22);
+    按钮3->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    按钮3->setToolTip(QStringLiteral("账务项目管理"));
+    标签3 = MakeLabel(QStringLiteral("标签3"), QStringLiteral("操作金额:"), 12, 134, 66);
+    金额框 = MakeAmountEdit(QStringLiteral("金额框"), 80, 132, 150);
+    按钮2 = MakeButton(QStringLiteral("按钮2"), QString(), 234, 132, 26, 22);
+    按钮2->setIcon(style()->standardIcon(QStyle::SP_ComputerIcon));
+    按钮2->setToolTip(QStringLiteral("快捷计算"));
+    标签5 = MakeLabel(QStringLiteral("标签5"), QStringLiteral("相关备注:"), 12, 164, 66);
+    备注框 = MakeRemarkBox(QStringLiteral("备注框"), 80, 162, 180, 92);
+    按钮1 = MakeButton(QStringLiteral("按钮1"), QStringLiteral("确定"), 80, 264, 90, 28);
+    标签6 = MakeLabel(QStringLiteral("标签6"), QString(), 178, 268, 84);
+
+    connect(按钮1, &QPushButton::clicked, this, &LedgerAddWindow::OnLedgerAddConfirmClick);
+    connect(按钮3, &QPushButton::clicked, this, &LedgerAddWindow::OnLedgerAddItemsClick);
+    connect(按钮2, &QPushButton::clicked, this, &LedgerAddWindow::OnLedgerAddCalculatorClick);
+    connect(this, &QDialog::finished, this, &LedgerAddWindow::OnLedgerAddWindowClosed);
+
+    g_openAddWindow = this;
+    OnLedgerAddWindowCreated();
+}
+
+LedgerAddWindow::~LedgerAddWindow() {
+    if (g_openAddWindow == this) g_openAddWindow = nullptr;
+}
+
+LedgerAddWindow *LedgerAddWindow::OpenWindow() { return g_openAddWindow.data(); }
+
+void LedgerAddWindow::OnLedgerAddWindowCreated() {
+    分类框->setText(GetCurrentLedgerCategory());
+    FillItemComboForCategory(项目框, 分类框->text());
+}
+
+void LedgerAddWindow::OnLedgerAddConfirmClick() {
+    RecordStore &store = Store();
+    store.SelectRecordFile(LedgerEntry::Alias);
+    if (项目框->currentText().isEmpty() || 金额框->text().isEmpty()) {
+        TheDesktop().MessageBox(QStringLiteral("项目和金额不能为空"));
+        return;
+    }
+    const FieldValues entry = {Value(分类框->text()),          Value(DatePart(日期框1->value())),
+                               Value(项目框->currentText()),   Value(性质框->currentText()),
+                               Value(TextToNumber(金额框->text())), Value(备注框->toPlainText()),
+                               Value(EntryState::Normal)};
+    if (!store.AddRecord(entry)) {
+        TheDesktop().MessageBox(QStringLiteral("添加记录出错!"));
+        return;
+    }
+    // The new row goes directly above the blank row, whether or not the saved filter lists
+    // the entry; the refresh when the window closes settles the list.
+    if (Grid *grid = LedgerGridRef(); grid && grid->rowCount() >= 1) {
+        EnsureLedgerGridFixedRows(*grid);
+        grid->insertRow(grid->rowCount() - 2);
+        store.SelectRecordFile(LedgerEntry::Alias);
+        if (store.GoToRecord(store.RecordCount())) WriteLedgerGridRow(grid->rowCount() - 3);
+        RecalcLedgerTotals();
+    }
+    ShowSuccessNote(标签6, QStringLiteral("操作已成功"));
+}
+
+void LedgerAddWindow::OnLedgerAddItemsClick() { OpenLedgerItemWindow(); }
+
+void LedgerAddWindow::OnLedgerAddCalculatorClick() { OpenCalculatorWindow(金额框, this); }
+
+void LedgerAddWindow::OnLedgerAddWindowClosed() {
+    g_openAddWindow = nullptr;
+    RefreshLedgerGrid();
+}
+
+}  // namespace lhj

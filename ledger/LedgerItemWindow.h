@@ -1,0 +1,43 @@
+#pragma once
+// LedgerItemWindow " 账务项目管理": lists, adds and deletes the items of one ledger category, the
+// names LedgerAddWindow offers in its item box.
+#include "LedgerDialog.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace lhj {
+
+class ReportList;
+
+// One record of 项目.edb (alias "项目"), known by its record number; nothing is unique.
+struct LedgerItem {
+    static inline const QString Alias = QStringLiteral("项目");
+    static inline const QString Category = QStringLiteral("分类");   // exact trimmed tab title
+    static inline const QString Item = QStringLiteral("项目");
+    enum Index { CategoryIndex, ItemIndex, FieldCount };
+};
+
+class LedgerItemWindow : public LedgerDialog {
+    Q_OBJECT
+public:
+    explicit LedgerItemWindow(QWidget *parent);
+
+    QLabel *标签2;            // "当前分类:"
+    QLineEdit *编辑框2;       // the category
+    ReportList *超级列表框1;  // "id", "项目名称"
+    QLabel *标签1;            // "项目名称:"
+    QLineEdit *编辑框1;       // the name to add
+    QPushButton *按钮1;       // "添加"
+    QPushButton *按钮3;       // "删除"
+
+    void OnLedgerItemWindowCreated();
+    void FillLedgerItemList();
+    void OnLedgerItemListClick();
+    void OnLedgerItemAddClick();
+    void OnLedgerItemDeleteClick();
+    void OnLedgerItemWindowClosed();
+};
+
+}  // namespace lhj
