@@ -4,12 +4,15 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDialog>
+#include <QHeaderView>
+#include <QTableView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include "text/Conversions.h"
+#include "ui/Grid.h"
 
 namespace lhj::test {
 
@@ -146,6 +149,37 @@ QWidget *findNamedChild(const QObject *parent, const QString &name, const char *
                   named.isEmpty() ? QString() : QStringLiteral(" (one of another type exists)")),
          where);
     return nullptr;
+}
+
+namespace {
+
+// The widget that shows the cell and the cell's centre in it.
+QPair<QWidget *, QPoint> GridCellPlace(Grid *grid, int row, int column)
+{
+    QTableView *view = grid->view();
+    if (row == 0) {
+        QHeaderView *header = view->horizontalHeader();
+        const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
+        return {header->viewport(), QPoint(x, header->height() / 2)};
+    }
+    const QModelIndex index = view->model()->index(row - 1, column);
+    view->scrollTo(index);
+    return {view->viewport(), view->visualRect(index).center()};
+}
+
+}  // namespace
+
+void clickGridCell(Grid *grid, int row, int column, Qt::MouseButton button)
+{
+    const auto [widget, pos] = GridCellPlace(grid, row, column);
+    QTest::mouseClick(widget, button, {}, pos);
+}
+
+void doubleClickGridCell(Grid *grid, int row, int column)
+{
+    const auto [widget, pos] = GridCellPlace(grid, row, column);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, pos);
+    QTest::mouseDClick(widget, Qt::LeftButton, {}, pos);
 }
 
 QWidget *findTopLevel(const std::function<bool(QWidget *)> &matches)

@@ -16,6 +16,10 @@
 
 class QTimer;
 
+namespace lhj {
+class Grid;
+}
+
 namespace lhj::test {
 
 class ModalWatch {
@@ -72,6 +76,12 @@ T *childNamed(const QObject *parent, const QString &name,
     return dynamic_cast<T *>(findNamedChild(parent, name, T::staticMetaObject.className(),
                                             [](QObject *o) { return dynamic_cast<T *>(o) != nullptr; }, where));
 }
+
+// Mouse actions on a grid cell as a user makes them (row 0 is the header row): the cell is
+// scrolled into view, then pressed and released; a double-click is a click followed by the
+// double-click event (QTest's own widget double-click sends that event alone).
+void clickGridCell(Grid *grid, int row, int column, Qt::MouseButton button = Qt::LeftButton);
+void doubleClickGridCell(Grid *grid, int row, int column);
 
 // The first visible top-level widget of type T, or nullptr.
 QWidget *findTopLevel(const std::function<bool(QWidget *)> &matches);
