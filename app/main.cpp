@@ -1,9 +1,49 @@
 #include <QApplication>
-#include <QLabel>
+#include <QFont>
+#include <QFontDatabase>
+#include <QPointer>
+#include "CommitOnIdle.h"
+#include "LoginWindow.h"
+#include "Program.h"
+#include "QuitSignals.h"
+
+namespace {
+
+// The interface is Chinese: use a font that has its glyphs when the platform's default may not.
+void UseChineseFont(QApplication &app) {
+    const QString family = QStringLiteral("WenQuanYi Micro Hei");
+    if (!QFontDatabase::families().contains(family)) return;
+    QFont font(family);
+    font.setPixelSize(12);
+    app.setFont(font);
+}
+
+}  // namespace
 
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
-    QLabel label(QStringLiteral("岚衡记2009V4.1"));
-    label.show();
-    return app.exec();
+    UseChineseFont(app);
+    // The program ends when the login window goes away, not when its last window closes
+    // (the login window is hidden while the main window is open).
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    lhj::Program program(QCoreApplication::applicationDirPath());
+    lhj::SetProgram(&program);
+    lhj::InstallCommitOnIdle(program.store);
+    lhj::InstallQuitSignals();
+
+    int rc = 0;
+    {
+        QPointer<lhj::LoginWindow> login = new lhj::LoginWindow;
+        QObject::connect(login, &QObject::destroyed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+        if (!login->IsEnding()) {
+            app.setWindowIcon(login->windowIcon());
+            login->show();
+        }
+        rc = app.exec();
+        delete login;   // still there when a signal ended the loop
+    }
+    program.store.CommitAll();
+    lhj::SetProgram(nullptr);
+    return rc;
 }

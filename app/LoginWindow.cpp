@@ -1,0 +1,315 @@
+#include "LoginWindow.h"
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include "AccountCreateWindow.h"
+#include "MainWindow.h"
+#include "Program.h"
+#include "security/Security.h"
+#include "system/Processes.h"
+#include "text/IniFile.h"
+#include "text/Paths.h"
+#include "ui/Desktop.h"
+#include "ui/Skin.h"
+
+namespace lhj {
+
+const QString LoginWindow::Caption = QStringLiteral("岚衡记2009V4.1 专注于中小企业和家庭 信息化理财");
+
+namespace {
+
+const QString AccountAlias = QStringLiteral("登陆");
+const QString NameField = QStringLiteral("用户名");
+const QString PasswordField = QStringLiteral("密码");
+const QString FastModeSection = QStringLiteral("模式");
+const QString FastModeKey = QStringLiteral("模式");
+const QString FastModeOn = QStringLiteral("高速");
+const QString FastModeOff = QStringLiteral("皮肤");
+constexpr qint64 MaxRememberedFileBytes = 64 * 1024;   // far above any password; larger is not ours
+
+void ShowMessage(const QString &text) { TheDesktop().MessageBox(text, mb::Ok, QString()); }
+
+// The banner across the top of the window: the program's name on a blue band.
+QPixmap BannerPicture(const QSize &size) {
+    QPixmap picture(size);
+    QPainter painter(&picture);
+    QLinearGradient band(0, 0, 0, size.height());
+    band.setColorAt(0.0, QColor(0x2f, 0x6d, 0xb0));
+    band.setColorAt(1.0, QColor(0x5b, 0x9b, 0xd5));
+    painter.fillRect(picture.rect(), band);
+    painter.setPen(Qt::white);
+    QFont title = painter.font();
+    title.setPixelSize(24);
+    title.setBold(true);
+    painter.setFont(title);
+    painter.drawText(QRect(48, 6, size.width() - 60, 34), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("企业岚衡记2009"));
+    QFont line = painter.font();
+    line.setPixelSize(12);
+    line.setBold(false);
+    painter.setFont(line);
+    painter.drawText(QRect(50, 40, size.width() - 60, 20), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("专注于中小企业和家庭 信息化理财"));
+    return picture;
+}
+
+// The program's icon (also the tray icon): the character 岚 on a blue square.
+QIcon ProgramIconPicture() {
+    QPixmap picture(32, 32);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(0x2f, 0x6d, 0xb0));
+    painter.setPen(Qt::NoPen);
+    painter.drawRoundedRect(picture.rect(), 6, 6);
+    painter.setPen(Qt::white);
+    QFont font = painter.font();
+    font.setPixelSize(22);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("岚"));
+    return QIcon(picture);
+}
+
+// A label 22 pixels high, its text centred vertically beside the box it names.
+QLabel *MakeLabel(QWidget *parent, const QString &name, const QString &text, int x, int y) {
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setGeometry(x, y, label->sizeHint().width(), 22);
+    return label;
+}
+
+QPushButton *MakeButton(QWidget *parent, const QString &name, const QString &text, const QRect &geometry) {
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);   // Enter never clicks a button by itself
+    button->setDefault(false);
+    button->setGeometry(geometry);
+    return button;
+}
+
+QCheckBox *MakeCheckBox(QWidget *parent, const QString &name, const QString &text, int x, int y) {
+    auto *box = new QCheckBox(text, parent);
+    box->setObjectName(name);
+    box->setGeometry(x, y, box->sizeHint().width() + 4, 22);
+    return box;
+}
+
+}  // namespace
+
+bool FindUserAccount(const QString &name) {
+    RecordStore &store = Store();
+    store.SelectRecordFile(AccountAlias);
+    store.GoFirstRecord();
+    return store.FindRecord([&store, &name] { return store.ReadField(NameField).toText() == name; });
+}
+
+bool CurrentAccountPasswordMatches(const QString &password) {
+    return VerifyPassword(password, Store().ReadField(PasswordField).toText());
+}
+
+LoginWindow::LoginWindow(QWidget *parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("LoginWindow"));
+    BuildControls();
+    OnLoginWindowCreated();
+}
+
+LoginWindow::~LoginWindow() = default;
+
+void LoginWindow::BuildControls() {
+    setFixedSize(416, 264);
+    setWindowIcon(ProgramIconPicture());
+
+    图片框1 = new QLabel(this);
+    图片框1->setObjectName(QStringLiteral("图片框1"));
+    图片框1->setGeometry(-27, 0, 439, 66);
+    图片框1->setPixmap(BannerPicture(QSize(439, 66)));
+
+    标签1 = MakeLabel(this, QStringLiteral("标签1"), QStringLiteral("账号:"), 90, 97);
+    组合框1 = new QComboBox(this);
+    组合框1->setObjectName(QStringLiteral("组合框1"));
+    组合框1->setEditable(true);
+    组合框1->setCompleter(nullptr);              // after setEditable, which installs one
+    组合框1->setInsertPolicy(QComboBox::NoInsert);
+    组合框1->setGeometry(122, 98, 175, 22);
+
+    标签2 = MakeLabel(this, QStringLiteral("标签2"), QStringLiteral("密码:"), 90, 129);
+    编辑框1 = new QLineEdit(this);
+    编辑框1->setObjectName(QStringLiteral("编辑框1"));
+    编辑框1->setEchoMode(QLineEdit::Password);
+    编辑框1->setGeometry(122, 129, 175, 22);
+    编辑框1->installEventFilter(this);
+
+    选择框2 = MakeCheckBox(this, QStringLiteral("选择框2"), QStringLiteral("记住密码"), 305, 128);
+    选择框1 = MakeCheckBox(this, QStringLiteral("选择框1"), QStringLiteral("简洁高速模式"), 305, 157);
+    按钮1 = MakeButton(this, QStringLiteral("按钮1"), QStringLiteral("确认登陆"), QRect(120, 160, 84, 26));
+    按钮2 = MakeButton(this, QStringLiteral("按钮2"), QStringLiteral("创建账号"), QRect(213, 160, 82, 26));
+
+    // clicked, never toggled: the program itself checks 选择框1 at start.
+    connect(选择框1, &QCheckBox::clicked, this, [this] { OnLoginFastModeClick(); });
+    connect(按钮1, &QPushButton::clicked, this, [this] { OnLoginConfirmClick(); });
+    connect(按钮2, &QPushButton::clicked, this, [this] { OnLoginCreateAccountClick(); });
+}
+
+void LoginWindow::OnLoginWindowCreated() {
+    settingsPath_ = JoinPath(ProgramDirectory(), QStringLiteral("\\基本.ini"));
+    LoadFastModeSetting();
+    setWindowTitle(Caption);
+    if (!CheckSingleInstance()) return;
+    Store().OpenRecordStore();
+    SkinH_Attach();
+    FillLoginAccount();
+    RestoreRememberedPassword();
+}
+
+void LoginWindow::LoadFastModeSetting() {
+    QString mode = ReadIniItem(settingsPath_, FastModeSection, FastModeKey);
+    if (mode.isEmpty()) mode = FastModeOn;   // missing file or key: high-speed mode
+    if (mode == FastModeOn) 选择框1->setChecked(true);
+}
+
+bool LoginWindow::CheckSingleInstance() {
+    // The process rule: an earlier process of this user running the same executable. Of two
+    // instances started at once only the later one gives way. The lock on the data folder then
+    // keeps out whatever the rule cannot see (a renamed copy, another user on the same folder).
+    bool another = AnotherInstanceRuns(TheDesktop().ProcessList(), OwnProcess());
+    // A data folder that cannot be made or opened is not another instance: OpenRecordStore
+    // reports it with its file's message.
+    if (!another && Store().CreateDataFolderIfMissing() && !Store().LockDataFolder()) {
+        const QFileInfo data(JoinPath(ProgramDirectory(), QStringLiteral("/data")));
+        another = data.isDir() && data.isReadable();
+    }
+    if (!another) return true;
+    ShowMessage(QStringLiteral("程序已打开，可能最小化到右下角!"));
+    EndProgram();
+    return false;
+}
+
+void LoginWindow::FillLoginAccount() {
+    RecordStore &store = Store();
+    store.SelectRecordFile(AccountAlias);
+    组合框1->clear();
+    store.GoFirstRecord();
+    const QString name = store.ReadField(NameField).toText();
+    组合框1->addItem(name);
+    组合框1->setEditText(name);
+}
+
+QString LoginWindow::RememberedPasswordFile() const {
+    return JoinPath(ProgramDirectory(), QStringLiteral("\\pass.dat"));
+}
+
+QString LoginWindow::RememberPassPhrase() const {
+    const QString phrase = ReadIniItem(settingsPath_, QStringLiteral("设置"), QStringLiteral("RememberPassPhrase"));
+    return phrase.isEmpty() ? QStringLiteral("kov-bramt") : phrase;
+}
+
+void LoginWindow::RestoreRememberedPassword() {
+    QByteArray bytes;
+    QFile file(RememberedPasswordFile());
+    if (file.open(QIODevice::ReadOnly) && file.size() <= MaxRememberedFileBytes) bytes = file.readAll();
+    // A file that does not decrypt, or whose bytes are not text, remembers nothing.
+    const QByteArray plain = DecryptBytes(bytes, RememberPassPhrase());
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    QString password = decoder.decode(plain);
+    if (decoder.hasError() || password.contains(QChar(0))) password.clear();
+    编辑框1->setText(password);
+    if (!password.isEmpty()) 选择框2->setChecked(true);
+}
+
+void LoginWindow::WriteRememberedPassword(const QByteArray &bytes) {
+    const QString path = RememberedPasswordFile();
+    QSaveFile file(path);
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written) {
+        written = file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
+                  file.write(bytes) == bytes.size() && file.commit();
+        if (!written) file.cancelWriting();
+    }
+    // A password the user chose to forget must not stay on disk when the file cannot be emptied.
+    if (!written && bytes.isEmpty()) QFile::remove(path);
+}
+
+void LoginWindow::OnLoginConfirmClick() {
+    if (选择框1->isChecked()) SkinH_Detach();   // before the check: a failed attempt leaves it off
+    if (!FindUserAccount(组合框1->currentText())) {
+        ShowMessage(QStringLiteral("用户名不存在"));
+        return;
+    }
+    const QString password = 编辑框1->text();
+    if (!CurrentAccountPasswordMatches(password)) {
+        ShowMessage(QStringLiteral("密码错误"));
+        return;
+    }
+    // A plain password kept from an older file is replaced by its hash once it has logged in.
+    if (!IsPasswordHash(Store().ReadField(PasswordField).toText())) {
+        const QString hash = HashPassword(password);
+        if (!hash.isEmpty()) Store().ModifyRecord({Omitted, Value(hash)});
+    }
+    WriteRememberedPassword(选择框2->isChecked() ? EncryptBytes(password.toUtf8(), RememberPassPhrase()) : QByteArray());
+    hide();
+    ++loginDepth_;
+    OpenMainWindowModal(this);
+    --loginDepth_;
+    if (ending_ && loginDepth_ == 0) deleteLater();
+}
+
+void LoginWindow::OnLoginPasswordKeyDown(int keyCode) {
+    if (keyCode == 13) OnLoginConfirmClick();
+}
+
+void LoginWindow::OnLoginFastModeClick() {
+    WriteIniItem(settingsPath_, FastModeSection, FastModeKey, 选择框1->isChecked() ? FastModeOn : FastModeOff);
+}
+
+void LoginWindow::OnLoginCreateAccountClick() {
+    AccountCreateWindow window(this, this);
+    window.exec();
+}
+
+void LoginWindow::EndProgram() {
+    if (ending_) return;
+    ending_ = true;
+    hide();
+    // Never deleted while OnLoginConfirmClick waits on the stack: it deletes the window when
+    // the main window's loop has returned to it.
+    if (loginDepth_ == 0) deleteLater();
+}
+
+void LoginWindow::ShowForRelogin() {
+    选择框2->setChecked(false);
+    show();
+    raise();
+    activateWindow();
+}
+
+void LoginWindow::closeEvent(QCloseEvent *event) {
+    event->accept();
+    EndProgram();
+}
+
+bool LoginWindow::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == 编辑框1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {   // keypad Enter too: key code 13
+            OnLoginPasswordKeyDown(13);
+            return true;
+        }
+        OnLoginPasswordKeyDown(key);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace lhj
