@@ -74,12 +74,13 @@ QMessageBox *CreateMessageBox(const QString &text, int flags, const QString &tit
     for (const Choice &choice : choices) {
         QPushButton *button = box->addButton(QString::fromUtf8(choice.caption), QMessageBox::ActionRole);
         button->setProperty(kIdProperty, choice.id);
-        button->setAutoDefault(false);
         if (choice.id == escapeId)
             box->setEscapeButton(button);
         buttons.append(button);
     }
-    // The default button (Enter) is the first unless the flags name the second or third.
+    // Enter presses the focused button, as on Windows: the default button (the first unless the
+    // flags name the second or third) until the user moves the focus. Enter never presses a
+    // button other than the one that shows the focus.
     const int defaultIndex = (flags & 0xF00) >> 8;
     box->setDefaultButton(buttons.value(defaultIndex, buttons.first()));
 

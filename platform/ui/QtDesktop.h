@@ -10,9 +10,9 @@ namespace lhj {
 class QtDesktop : public Desktop {
 public:
     // The box is application-modal over the active window (system-modal boxes stay on top).
-    // Buttons read 确定, 取消, 是, 否; the first button is the default (Enter), no button takes
-    // the default on focus. The close box and Esc answer Cancel where there is one, No in a
-    // Yes/No box, OK in an OK box.
+    // Buttons read 确定, 取消, 是, 否, in the Windows order. The first button has the focus and
+    // Enter presses the focused button. The close box and Esc answer Cancel where there is one,
+    // No in a Yes/No box, OK in an OK box.
     int MessageBox(const QString &text, int flags = 0, const QString &title = QString()) override;
     QString BrowseForFolder(const QString &title) override;
     // `filter` in Qt form ("文本文件 (*.txt)") or in the Windows form "文本文件|*.txt|...".
