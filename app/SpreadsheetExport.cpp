@@ -47,7 +47,7 @@ void WriteGridToWorkbook(const Grid &grid, const QString &fileName) {
     bool saved = false;
     try {
         const XlsWorkbook book = BuildWorkbook(grid);
-        saved = grid.columnCount() <= XlsWorkbook::MaxColumns && book.save(fileName);
+        saved = grid.columnCount() <= XlsWorkbook::MaxColumns && book.save(NormalizePath(fileName));
     } catch (const std::bad_alloc &) {
         TheDesktop().MessageBox(QStringLiteral("Excel 程序创建失败！可能没有安装 Excel 程序"));
         return;
@@ -64,7 +64,8 @@ void ExportGridToSpreadsheet(QWidget *window, const Grid &grid) {
         TheDesktop().MessageBox(QStringLiteral("没有选择路径,请重新选择"));
         return;
     }
-    WriteGridToWorkbook(grid, JoinPath(folder, QString::fromLatin1(kExportFileName)));
+    // Joined as they stand: the root folder "/" gives "//EXCEL.xls", which names the same file.
+    WriteGridToWorkbook(grid, folder + QString::fromLatin1(kExportFileName));
 }
 
 }  // namespace lhj
