@@ -4,9 +4,12 @@
 // again when the application quits.
 #include "records/RecordEngine.h"
 
+class QObject;
+
 namespace lhj {
 
-// Call once after the QApplication exists; the engine must outlive the event loop.
-void InstallCommitOnIdle(RecordEngine &engine);
+// Call once after the QApplication exists. The commits stop when `context` is destroyed (the
+// application when none is given): the engine must outlive it.
+void InstallCommitOnIdle(RecordEngine &engine, QObject *context = nullptr);
 
 }  // namespace lhj

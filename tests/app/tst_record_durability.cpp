@@ -1,0 +1,165 @@
+// Record files across processes: a writer killed with SIGKILL in the middle of a burst of
+// committed actions, a clean end on SIGTERM/SIGINT/SIGHUP, and the data-folder lock held by
+// another process.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <csignal>
+#include <sqlite3.h>
+#include "support/ScriptedDesktop.h"
+#include "support/TempProgram.h"
+#include "text/Conversions.h"
+
+using namespace lhj;
+using namespace lhj::test;
+
+namespace {
+
+const std::vector<FieldDecl> kFields = {{"分类", FieldType::Text}, {"金额", FieldType::Number}};
+
+QString Child() { return QCoreApplication::applicationDirPath() + "/record_child"; }
+
+QByteArray IntegrityCheck(const QString &path) {
+    sqlite3 *db = nullptr;
+    QByteArray result = "cannot open";
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt *s = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+            result = reinterpret_cast<const char *>(sqlite3_column_text(s, 0));
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    return result;
+}
+
+// The number on the last whole line the child printed (0 before the first).
+int LastNumber(const QByteArray &out) {
+    const qsizetype end = out.lastIndexOf('\n');
+    if (end < 0) return 0;
+    const qsizetype start = end > 0 ? out.lastIndexOf('\n', end - 1) + 1 : 0;
+    return ToInteger(QString::fromLatin1(out.mid(start, end - start)));
+}
+
+}  // namespace
+
+class TestRecordDurability : public QObject {
+    Q_OBJECT
+
+private slots:
+    void killedWriterLosesNoCommittedAction_data() {
+        QTest::addColumn<int>("killAfter");
+        QTest::newRow("early") << 5;
+        QTest::newRow("later") << 150;
+        QTest::newRow("much later") << 600;
+    }
+    void killedWriterLosesNoCommittedAction() {
+        QFETCH(int, killAfter);
+        QTemporaryDir dir;
+        const QString a = dir.filePath("a.edb"), b = dir.filePath("b.edb");
+        QVERIFY(RecordEngine::CreateRecordFile(a, kFields));
+        QVERIFY(RecordEngine::CreateRecordFile(b, kFields));
+        {
+            RecordEngine e;
+            QVERIFY(e.OpenRecordFile(b, "B"));
+            e.SelectRecordFile("B");
+            QVERIFY(e.AddRecord({Value("计数"), Value(0.0)}));
+        }
+        QProcess child;
+        child.start(Child(), {"burst", a, b});
+        QVERIFY2(child.waitForStarted(), qPrintable(Child()));
+        QByteArray out;
+        while (LastNumber(out) < killAfter) {
+            QVERIFY2(child.state() == QProcess::Running || child.bytesAvailable(), out.right(200).constData());
+            child.waitForReadyRead(5000);
+            out += child.readAllStandardOutput();
+        }
+        child.kill();   // SIGKILL, while the writer is in the middle of its next actions
+        QVERIFY(child.waitForFinished(5000));
+        out += child.readAllStandardOutput();
+        const int committed = LastNumber(out);
+
+        for (const QString &file : {a, b}) QCOMPARE(IntegrityCheck(file), QByteArray("ok"));
+        RecordEngine e;
+        QVERIFY(e.OpenRecordFile(a, "A", kFields));
+        QVERIFY(e.OpenRecordFile(b, "B", kFields));
+        e.SelectRecordFile("B");
+        QVERIFY(e.GoToRecord(1));
+        const int done = int(e.ReadField("金额").toNumber());   // the last action on disk
+        QVERIFY2(done >= committed, qPrintable(QString("%1 < %2").arg(ToText(done), ToText(committed))));
+        QVERIFY(done <= committed + 1);   // at most the action between its commit and its print
+        QCOMPARE(e.RecordCount(), done + 1);
+        // Each file commits on its own: a kill between the two commits of one action leaves
+        // that action in A (committed first) only. Within a file an action is all or nothing.
+        e.SelectRecordFile("A");
+        QCOMPARE(e.RecordCount() % 3, 0);
+        QVERIFY(e.RecordCount() == 3 * done || e.RecordCount() == 3 * (done + 1));
+        int record = 0;
+        for (e.GoFirstRecord(); !e.IsPastLastRecord(); e.SkipRecords(), ++record) {
+            const int n = record / 3 + 1;
+            QCOMPARE(e.ReadField("分类").toText(), ToText(n));
+            QCOMPARE(e.ReadField("金额").toNumber(), double(n));
+        }
+    }
+
+    void quitSignalsEndCleanlyWithEverythingOnDisk_data() {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
+    void quitSignalsEndCleanlyWithEverythingOnDisk() {
+        QFETCH(int, signal);
+        QTemporaryDir dir;
+        const QString a = dir.filePath("a.edb");
+        QVERIFY(RecordEngine::CreateRecordFile(a, kFields));
+        QProcess child;
+        child.start(Child(), {"idle", a, "500"});
+        QVERIFY(child.waitForStarted());
+        QVERIFY(child.waitForReadyRead(10000));
+        QCOMPARE(child.readAllStandardOutput(), QByteArray("ready\n"));
+        QCOMPARE(::kill(pid_t(child.processId()), signal), 0);
+        QVERIFY(child.waitForFinished(10000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        QVERIFY(!QFile::exists(a + "-wal"));   // closed: the journal was folded into the file
+        RecordEngine e;
+        QVERIFY(e.OpenRecordFile(a, "A", kFields));
+        e.SelectRecordFile("A");
+        QCOMPARE(e.RecordCount(), 500);
+        QVERIFY(e.GoToRecord(500));
+        QCOMPARE(e.ReadField("分类").toText(), QString("500"));
+    }
+
+    void anotherProcessHoldingTheLockKeepsTheStoreClosed() {
+        ScriptedDesktop desktop;
+        TempProgram p;
+        QProcess holder;
+        holder.start(Child(), {"lock", p.path("/data")});
+        QVERIFY(holder.waitForReadyRead(10000));
+        QCOMPARE(holder.readAllStandardOutput(), QByteArray("locked\n"));
+        p.open();
+        QCOMPARE(desktop.messageTexts(), QStringList({"打开分类数据库失败"}));
+        for (const RecordFileSpec &spec : RecordStore::RecordFiles()) QVERIFY(!p.store().IsOpen(spec.alias));
+        holder.closeWriteChannel();
+        QVERIFY(holder.waitForFinished(10000));
+
+        desktop.clearRecords();
+        p.open();
+        QCOMPARE(desktop.messageTexts(), QStringList());
+        QVERIFY(p.store().IsOpen("进销"));
+        // Now the store has it: another process is refused, also while the files are closed
+        // around a backup.
+        p.store().CloseAllRecordFiles();
+        QProcess second;
+        second.start(Child(), {"lock", p.path("/data")});
+        QVERIFY(second.waitForReadyRead(10000));
+        QCOMPARE(second.readAllStandardOutput(), QByteArray("refused\n"));
+        second.closeWriteChannel();
+        QVERIFY(second.waitForFinished(10000));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRecordDurability)
+#include "tst_record_durability.moc"

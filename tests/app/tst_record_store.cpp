@@ -1,0 +1,239 @@
+// The record store: first start, the eleven files with their aliases, messages and opening
+// order, the partly-open state, reopening, the data-folder lock and commit on idle.
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QTimer>
+#include <QtTest>
+#include <sys/stat.h>
+#include "CommitOnIdle.h"
+#include "support/ScriptedDesktop.h"
+#include "support/TempProgram.h"
+
+using namespace lhj;
+using namespace lhj::test;
+
+namespace {
+
+// The eleven files in opening order, with the exact message of each.
+const QList<QPair<QString, QString>> kFiles = {
+    {"分类", "打开分类数据库失败"},   {"账务", "打开账务数据库失败"},     {"项目", "打开项目数据库失败"},
+    {"记事本", "打开记事本数据库失败"}, {"网址", "打开网址数据库失败"},     {"电话本", "打开电话本数据库失败"},
+    {"任务", "打任务数据库失败"},     {"运行任务", "打运行任务数据库失败"}, {"登陆", "打login数据库失败"},
+    {"库存", "打库存数据库失败"},     {"进销", "打进销数据库失败"},
+};
+
+mode_t Mode(const QString &path) {
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+QStringList OpenAliases(RecordStore &store) {
+    QStringList open;
+    for (const auto &file : kFiles)
+        if (store.IsOpen(file.first)) open << file.first;
+    return open;
+}
+
+QStringList AllAliases() {
+    QStringList all;
+    for (const auto &file : kFiles) all << file.first;
+    return all;
+}
+
+}  // namespace
+
+class TestRecordStore : public QObject {
+    Q_OBJECT
+
+private slots:
+    void firstStartCreatesTheDataFolder() {
+        ScriptedDesktop desktop;
+        TempProgram p(TempProgram::Data::None);
+        QVERIFY(!QFile::exists(p.path("/data")));
+        p.open();
+        QCOMPARE(desktop.messageTexts(), QStringList());
+        QCOMPARE(OpenAliases(p.store()), AllAliases());
+        QCOMPARE(Mode(p.path("/data")), mode_t(0700));
+        const QStringList names = {"分类.edb", "账务.edb", "项目.edb", "记事本.edb", "网址.edb", "电话本.edb",
+                                   "任务.edb", "运行任务.edb", "login.edb", "库存.edb", "进销.edb"};
+        // Every file is private, the journals beside the open files included; closed, the
+        // folder holds the eleven files and nothing else.
+        for (const QString &name : QDir(p.path("/data")).entryList(QDir::Files))
+            QCOMPARE(Mode(p.path("/data/" + name)), mode_t(0600));
+        p.store().CloseAllRecordFiles();
+        QStringList present = QDir(p.path("/data")).entryList(QDir::Files);
+        QStringList expected = names;
+        expected.sort();
+        present.sort();
+        QCOMPARE(present, expected);
+        p.open();
+        QCOMPARE(QDir(p.dir()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList({"data"}));
+        // Fields as declared, in stored order.
+        const auto names_of = [&](const QString &alias) {
+            QStringList fields;
+            for (const FieldDecl &f : p.store().Fields(alias)) fields << f.name;
+            return fields;
+        };
+        QCOMPARE(names_of("账务"), QStringList({"分类", "时间", "项目", "性质", "金额", "备注", "状态"}));
+        QCOMPARE(names_of("电话本"),
+                 QStringList({"分类", "联系人名", "联系电话", "联系手机", "联系QQ", "联系mail", "联系地址"}));
+        QCOMPARE(names_of("登陆"), QStringList({"用户名", "密码", "记住密码", "自动登陆"}));
+        QCOMPARE(p.store().Fields("账务")[1].type, FieldType::DateTime);
+        QCOMPARE(p.store().Fields("账务")[4].type, FieldType::Number);
+    }
+
+    // A missing file shows its message once; earlier files stay open, later ones closed, and
+    // the file is not re-created.
+    void aMissingFileStopsTheOpening_data() {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < kFiles.size(); ++i) QTest::newRow(qPrintable(kFiles[i].first)) << i;
+    }
+    void aMissingFileStopsTheOpening() {
+        QFETCH(int, index);
+        ScriptedDesktop desktop;
+        TempProgram p;
+        const QString path = p.filePath(kFiles[index].first);
+        QVERIFY(QFile::remove(path));
+        p.open();
+        QCOMPARE(desktop.messageTexts(), QStringList({kFiles[index].second}));
+        QCOMPARE(desktop.messageBoxes.front().flags, 0);
+        QCOMPARE(desktop.messageBoxes.front().title, QString());
+        QCOMPARE(OpenAliases(p.store()), AllAliases().mid(0, index));
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void aDamagedFileFailsAndIsLeftAlone() {
+        ScriptedDesktop desktop;
+        TempProgram p;
+        const QString path = p.filePath("项目");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("not a record file\r\n");
+        f.close();
+        p.open();
+        QCOMPARE(desktop.messageTexts(), QStringList({"打开项目数据库失败"}));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("not a record file\r\n"));
+    }
+
+    // After a failure the closed aliases select a null file: an add meant for 项目 never lands
+    // in the file that was selected before.
+    void aClosedAliasNeverReachesAnotherFile() {
+        ScriptedDesktop desktop;
+        TempProgram p;
+        p.fill("账务", {{"日常", TempProgram::day(2009, 3, 5), "工资", "进账", 100.0, "", "正常"}});
+        QVERIFY(QFile::remove(p.filePath("项目")));
+        p.open();
+        RecordStore &s = p.store();
+        s.SelectRecordFile("账务");
+        QVERIFY(s.GoToRecord(1));
+        s.SelectRecordFile("项目");
+        QVERIFY(!s.AddRecord({Value("日常"), Value("工资")}));
+        s.EmptyRecordFile();
+        s.SelectRecordFile("记事本");
+        QVERIFY(!s.AddRecord({Value("a")}));
+        QCOMPARE(p.texts("账务"), (QList<QStringList>{{"日常", "2009年3月5日", "工资", "进账", "100", "", "正常"}}));
+    }
+
+    // The re-login writes 记住密码 of record 1 of an empty login file: nothing is appended.
+    void writesPastTheLastRecordChangeNothing() {
+        ScriptedDesktop desktop;
+        TempProgram p;
+        p.open();
+        RecordStore &s = p.store();
+        s.SelectRecordFile("登陆");
+        s.GoToRecord(1);
+        s.WriteField("记住密码", Value("假"));
+        QVERIFY(!s.ModifyRecord({Omitted, Omitted, Value("假"), Value("假")}));
+        QCOMPARE(p.records("登陆").size(), size_t(0));
+    }
+
+    void reopeningAfterCloseKeepsAliasesAndData() {
+        ScriptedDesktop desktop;
+        TempProgram p;
+        p.fill("任务", {{TempProgram::day(2009, 1, 1), TempProgram::day(2009, 1, 2), "标题", "内容", "未完成"}});
+        p.open();
+        RecordStore &s = p.store();
+        s.SelectRecordFile("分类");
+        QVERIFY(s.AddRecord({Value("日常"), Value("账务")}));
+        s.CloseAllRecordFiles();
+        QCOMPARE(OpenAliases(s), QStringList());
+        s.SelectRecordFile("分类");
+        QCOMPARE(s.RecordCount(), 0);
+        // The lock holds while the files are closed (a backup or restore copies them).
+        RecordStore other(p.dir());
+        QVERIFY(!other.LockDataFolder());
+        p.open();
+        QCOMPARE(desktop.messageTexts(), QStringList());
+        QCOMPARE(OpenAliases(s), AllAliases());
+        QCOMPARE(p.texts("分类"), (QList<QStringList>{{"日常", "账务"}}));
+        QCOMPARE(p.texts("任务")[0][2], QString("标题"));
+    }
+
+    void aSecondStoreOnTheSameFolderOpensNothing() {
+        ScriptedDesktop desktop;
+        TempProgram p;
+        p.open();
+        {
+            RecordStore second(p.dir());
+            second.OpenRecordStore();
+            QCOMPARE(desktop.messageTexts(), QStringList({"打开分类数据库失败"}));
+            QCOMPARE(OpenAliases(second), QStringList());
+        }
+        p.store().CloseAllRecordFiles();
+        Program later(p.dir());
+        QVERIFY(!later.store.LockDataFolder());
+    }
+
+    // Any declaration of 运行任务 is accepted; 库存 and 进销 may hold their fields in any order.
+    void declarationsThatAreFree() {
+        ScriptedDesktop desktop;
+        TempProgram p;
+        for (const QString alias : {"运行任务", "库存"}) QVERIFY(QFile::remove(p.filePath(alias)));
+        QVERIFY(RecordEngine::CreateRecordFile(p.filePath("运行任务"), {{"anything", FieldType::Number}}));
+        std::vector<FieldDecl> stock = RecordStore::RecordFileOf("库存")->fields;
+        std::reverse(stock.begin(), stock.end());
+        QVERIFY(RecordEngine::CreateRecordFile(p.filePath("库存"), stock));
+        p.open();
+        QCOMPARE(desktop.messageTexts(), QStringList());
+        QCOMPARE(OpenAliases(p.store()), AllAliases());
+    }
+
+    void aWrongLedgerDeclarationFails() {
+        ScriptedDesktop desktop;
+        TempProgram p;
+        QVERIFY(QFile::remove(p.filePath("账务")));
+        std::vector<FieldDecl> ledger = RecordStore::RecordFileOf("账务")->fields;
+        std::swap(ledger[0], ledger[2]);
+        QVERIFY(RecordEngine::CreateRecordFile(p.filePath("账务"), ledger));
+        p.open();
+        QCOMPARE(desktop.messageTexts(), QStringList({"打开账务数据库失败"}));
+    }
+
+    // Changes are on disk as soon as the event loop waits, without any explicit commit.
+    void changesAreCommittedWhenTheEventLoopWaits() {
+        ScriptedDesktop desktop;
+        TempProgram p;
+        p.open();
+        QObject context;
+        InstallCommitOnIdle(p.store(), &context);
+        RecordStore &s = p.store();
+        s.SelectRecordFile("记事本");
+        QVERIFY(s.AddRecord({Value("日常"), Value("标题"), Value("行一\r\n行二"), TempProgram::day(2009, 3, 5)}));
+        const auto onDisk = [&] {
+            RecordEngine reader;
+            reader.OpenRecordFile(p.filePath("记事本"), "r");
+            reader.SelectRecordFile("r");
+            return reader.RecordCount();
+        };
+        QCOMPARE(onDisk(), 0);
+        QEventLoop loop;
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        loop.exec();
+        QCOMPARE(onDisk(), 1);
+    }
+};
+
+QTEST_MAIN(TestRecordStore)
+#include "tst_record_store.moc"
