@@ -3,6 +3,7 @@
 // tabs on MainWindow in step.
 #include <QDialog>
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -30,6 +31,9 @@ public:
     void OnCategoryAddClick();
     void OnCategoryDeleteClick();
     void RefreshAfterCategoryChange();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 // Opens CategoryWindow modal over the active window, on CurrentBookName as it stands; returns

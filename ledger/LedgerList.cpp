@@ -1,0 +1,204 @@
+#include "LedgerList.h"
+
+#include "LedgerWindows.h"
+#include "app/CategoryWindow.h"
+#include "app/GridSetUp.h"
+#include "app/LoadProgressWindow.h"
+#include "app/MainWindow.h"
+#include "app/Program.h"
+#include "app/SpreadsheetExport.h"
+#include "ui/Desktop.h"
+#include "ui/Grid.h"
+#include "ui/TabControl.h"
+#include "text/Conversions.h"
+#include "text/IniFile.h"
+#include "text/Paths.h"
+
+#include <algorithm>
+
+namespace lhj {
+
+namespace {
+
+const QString kTotalsLabel = QStringLiteral("此页:");
+const QString kInLabel = QStringLiteral("进账:");
+const QString kOutLabel = QStringLiteral("出账:");
+const QString kRestLabel = QStringLiteral("剩余:");
+constexpr int kLedgerColumns = 7;
+
+Grid *LedgerGrid() { return LedgerGridRef(); }
+
+void WriteTotalsRow(Grid &grid, int row) {
+    const LedgerPageTotals &t = TheLedgerList().totals;
+    grid.setRowTexts(row, {kTotalsLabel, kInLabel, ToText(t.moneyIn), kOutLabel, ToText(t.moneyOut), kRestLabel,
+                           ToText(t.moneyIn - t.moneyOut)});
+}
+
+// The seven cells of a listed entry from the current record of "账务".
+void WriteEntryCells(Grid &grid, int row, const QString &nature, const QString &state, DateTime time,
+                     double amount) {
+    RecordStore &store = Store();
+    grid.setRowTexts(row, {ToText(store.CurrentRecordNumber()), ToText(time), store.ReadField(LedgerEntry::Item).toText(),
+                           ToText(amount), store.ReadField(LedgerEntry::Remark).toText(), nature, state});
+}
+
+void AddToTotals(const QString &nature, double amount) {
+    LedgerPageTotals &t = TheLedgerList().totals;
+    if (EntryNature::IsMoneyIn(nature))
+        t.moneyIn += amount;
+    else
+        t.moneyOut += amount;
+}
+
+bool IsNoUpperBound(DateTime end) { return end.days == 0.0 || end == kEmptyDate; }
+
+}  // namespace
+
+LedgerListState &TheLedgerList() {
+    static LedgerListState state;
+    return state;
+}
+
+QString LedgerDisplayFilterPath() {
+    const QString &path = DefaultViewPath();
+    return path.isEmpty() ? JoinPath(ProgramDirectory(), QStringLiteral("/默认显示.ini")) : path;
+}
+
+const LedgerDisplayFilter &LoadLedgerDisplayFilter() {
+    const QString path = LedgerDisplayFilterPath();
+    const QString &section = LedgerDisplayFilter::Section;
+    LedgerDisplayFilter &f = TheLedgerList().filter;
+    f.start = TextToDateTime(ReadIniItem(path, section, LedgerDisplayFilter::StartKey));
+    f.end = TextToDateTime(ReadIniItem(path, section, LedgerDisplayFilter::EndKey));
+    f.item = ReadIniItem(path, section, LedgerDisplayFilter::ItemKey);
+    f.nature = ReadIniItem(path, section, LedgerDisplayFilter::NatureKey);
+    f.state = ReadIniItem(path, section, LedgerDisplayFilter::StateKey);
+    return f;
+}
+
+QString GetCurrentLedgerCategory() {
+    MainWindow *window = TheMainWindow();
+    if (!window) return QString();
+    TabControl *tabs = window->账务选择夹;
+    return tabs->tabTitle(tabs->currentIndex()).trimmed();
+}
+
+void RefreshLedgerGrid() {
+    const LedgerDisplayFilter f = LoadLedgerDisplayFilter();
+    FillLedgerGrid(f.start, f.end, GetCurrentLedgerCategory(), f.item, f.nature, f.state);
+}
+
+void FillLedgerGrid(DateTime start, DateTime end, const QString &category, const QString &item,
+                    const QString &nature, const QString &state, bool keepCursor) {
+    Grid *grid = LedgerGrid();
+    if (!grid) return;
+    const int keptRow = grid->cursorRow();
+    const int keptColumn = grid->cursorColumn();
+
+    RecordStore &store = Store();
+    store.SelectRecordFile(LedgerEntry::Alias);
+    store.GoFirstRecord();
+    TheLedgerList().totals = LedgerPageTotals{};
+    grid->setRowCount(1);
+    const bool upperBound = !IsNoUpperBound(end);
+    {
+        LoadProgress progress(store.RecordCount());
+        for (; !store.IsPastLastRecord(); store.SkipRecords(1)) {
+            progress.setPosition(store.CurrentRecordNumber());
+            const DateTime time = store.ReadField(LedgerEntry::Time).toDateTime();
+            if (CompareDateTime(time, start) < 0) continue;
+            if (upperBound && CompareDateTime(time, end) > 0) continue;
+            if (!category.isEmpty() && store.ReadField(LedgerEntry::Category).toText() != category) continue;
+            if (!item.isEmpty() && store.ReadField(LedgerEntry::Item).toText() != item) continue;
+            const QString entryNature = store.ReadField(LedgerEntry::Nature).toText();
+            if (!nature.isEmpty() && entryNature != nature) continue;
+            const QString entryState = store.ReadField(LedgerEntry::State).toText();
+            if (!state.isEmpty() && entryState != state) continue;
+            const double amount = store.ReadField(LedgerEntry::Amount).toNumber();
+            AddToTotals(entryNature, amount);
+            grid->appendRow();
+            WriteEntryCells(*grid, grid->rowCount() - 1, entryNature, entryState, time, amount);
+        }
+    }
+    grid->appendRow();
+    grid->appendRow();
+    WriteTotalsRow(*grid, grid->rowCount() - 1);
+
+    if (keepCursor)
+        grid->setCursorCell(std::clamp(keptRow, 0, grid->rowCount() - 1),
+                            std::clamp(keptColumn, 0, std::max(0, grid->columnCount() - 1)));
+    else
+        grid->setCursorCell(grid->rowCount() - 3, 0);
+}
+
+bool LedgerGridHasFixedRows() {
+    Grid *grid = LedgerGrid();
+    if (!grid) return false;
+    const int rows = grid->rowCount();
+    if (rows < 3 || grid->cellText(rows - 1, 0) != kTotalsLabel) return false;
+    for (int column = 0; column < kLedgerColumns; ++column)
+        if (!grid->cellText(rows - 2, column).isEmpty()) return false;
+    return true;
+}
+
+bool WriteLedgerGridRow(int row) {
+    Grid *grid = LedgerGrid();
+    if (!grid || !LedgerGridHasFixedRows() || row < 1 || row > grid->rowCount() - 3) return false;
+    RecordStore &store = Store();
+    WriteEntryCells(*grid, row, store.ReadField(LedgerEntry::Nature).toText(),
+                    store.ReadField(LedgerEntry::State).toText(), store.ReadField(LedgerEntry::Time).toDateTime(),
+                    store.ReadField(LedgerEntry::Amount).toNumber());
+    grid->setCursorCell(row, 0);
+    return true;
+}
+
+void RecalcLedgerTotals() {
+    Grid *grid = LedgerGrid();
+    if (!grid || !LedgerGridHasFixedRows()) return;
+    TheLedgerList().totals = LedgerPageTotals{};
+    const int last = grid->rowCount() - 3;
+    for (int row = 1; row <= last; ++row) AddToTotals(grid->cellText(row, 5), TextToNumber(grid->cellText(row, 3)));
+    WriteTotalsRow(*grid, grid->rowCount() - 1);
+}
+
+void OnLedgerTabChange() { RefreshLedgerGrid(); }
+
+void OpenCategoryWindowFromLedger() {
+    CurrentBookName() = QStringLiteral("账务");
+    OpenCategoryWindow();
+}
+
+void OnLedgerTabExtraEvent() { OpenCategoryWindowFromLedger(); }
+
+void OnLedgerGridDoubleClick() {
+    Grid *grid = LedgerGrid();
+    if (!grid) return;
+    const int row = grid->cursorRow();
+    if (row < 1 || row > grid->rowCount() - 3) return;
+    const QString id = grid->cellText(row, 0);
+    if (id.isEmpty()) return;
+    const int number = ToInteger(id);
+    RecordStore &store = Store();
+    store.SelectRecordFile(LedgerEntry::Alias);
+    if (!store.GoToRecord(number)) return;
+    OpenLedgerEditWindow(number);
+}
+
+void OnLedgerToolbarClick(int index) {
+    switch (index) {
+    case 0: OpenLedgerAddWindow(); break;
+    case 2: OpenLedgerFilterWindow(); break;
+    case 4: OpenLedgerItemWindow(); break;
+    case 6: OpenCategoryWindowFromLedger(); break;
+    case 8: OpenSettlementWindow(); break;
+    case 10:
+        if (Grid *grid = LedgerGrid()) TheDesktop().PrintGrid(*grid);
+        break;
+    case 12:
+        if (Grid *grid = LedgerGrid()) ExportGridToSpreadsheet(TheMainWindow(), *grid);
+        break;
+    default: break;
+    }
+}
+
+}  // namespace lhj
