@@ -64,7 +64,7 @@ struct LedgerListState {
 };
 LedgerListState &TheLedgerList();
 
-// Path of 默认显示.ini: ProgramDirectory + "\默认显示.ini".
+// Path of 默认显示.ini: DefaultViewPath, set when MainWindow is created (ProgramDirectory + "/默认显示.ini").
 QString LedgerDisplayFilterPath();
 
 // Reads the five keys again (in the order start, end, item, nature, state) into TheLedgerList().filter.
