@@ -1,0 +1,97 @@
+#pragma once
+// The ledger page with real record files: a temporary program folder with the given ledger
+// entries, items and ledger categories, the scripted desktop, the ledger and category hooks
+// installed and MainWindow built on it (which fills 账务表格 for the first tab "基本账务").
+#include <QList>
+#include <QStringList>
+#include <QtTest>
+#include <memory>
+#include <vector>
+#include "Categories.h"
+#include "GridSetUp.h"
+#include "Hooks.h"
+#include "LedgerHooks.h"
+#include "LedgerList.h"
+#include "LedgerWindows.h"
+#include "MainWindow.h"
+#include "support/Modal.h"
+#include "support/ScriptedDesktop.h"
+#include "support/TempProgram.h"
+#include "text/Conversions.h"
+#include "text/IniFile.h"
+#include "ui/Grid.h"
+#include "ui/TabControl.h"
+
+namespace lhj::test {
+
+inline const QString kBasic = QStringLiteral("基本账务");
+
+// An entry row in stored order: 分类, 时间, 项目, 性质, 金额, 备注, 状态.
+inline Row Entry(const QString &category, DateTime day, const QString &item, const QString &nature, double amount,
+                 const QString &state = QStringLiteral("正常"), const QString &remark = QString()) {
+    return {Value(category), Value(day), Value(item), Value(nature), Value(amount), Value(remark), Value(state)};
+}
+
+struct LedgerWindowsFixture {
+    ScriptedDesktop desktop;
+    TempProgram program;
+    std::unique_ptr<MainWindow> main;
+
+    // `categories`: the ledger's category tabs after "基本账务".
+    explicit LedgerWindowsFixture(const std::vector<Row> &entries = {}, const std::vector<Row> &items = {},
+                                  const QStringList &categories = {}) {
+        SetClockForTests(TempProgram::day(2009, 3, 5, 10, 30));
+        TheLedgerWindows() = LedgerWindowsState{};
+        program.fill(QStringLiteral("账务"), entries);
+        program.fill(QStringLiteral("项目"), items);
+        std::vector<Row> tabs;
+        for (const QString &c : categories) tabs.push_back({Value(c), Value(QStringLiteral("账务"))});
+        program.fill(QStringLiteral("分类"), tabs);
+        program.open();
+        Hooks() = AppHooks{};
+        InstallCategoryHooks();
+        InstallLedgerHooks();
+        main = std::make_unique<MainWindow>();
+    }
+    ~LedgerWindowsFixture() {
+        main.reset();
+        Hooks() = AppHooks{};
+        ClearClockForTests();
+    }
+
+    Grid &grid() { return *main->账务表格; }
+    // The grid's rows below the header, each as its seven cells.
+    QList<QStringList> rows() {
+        QList<QStringList> result;
+        for (int r = 1; r < grid().rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < 7; ++c) cells << grid().cellText(r, c);
+            result << cells;
+        }
+        return result;
+    }
+    QStringList totalsRow() { return rows().value(rows().size() - 1); }
+    // Makes the tab of that title current and lists it, as a user's tab change does.
+    void showCategory(const QString &title) {
+        TabControl &tabs = *main->账务选择夹;
+        for (int i = 0; i < tabs.count(); ++i)
+            if (tabs.tabTitle(i) == title) tabs.setCurrentIndex(i);
+        RefreshLedgerGrid();
+    }
+    QString ini(const QString &key) {
+        return ReadIniItem(program.path(QStringLiteral("/默认显示.ini")), QStringLiteral("基本"), key);
+    }
+};
+
+// The seven cells of a listed entry, and of the totals row.
+inline QStringList Listed(int number, const QString &day, const QString &item, const QString &amount,
+                          const QString &nature, const QString &state = QStringLiteral("正常"),
+                          const QString &remark = QString()) {
+    return {ToText(number), day, item, amount, remark, nature, state};
+}
+inline QStringList Totals(const QString &in, const QString &out, const QString &rest) {
+    return {QStringLiteral("此页:"), QStringLiteral("进账:"), in, QStringLiteral("出账:"), out, QStringLiteral("剩余:"), rest};
+}
+inline const QStringList kBlankRow = QStringList(7, QString());
+
+}  // namespace lhj::test
