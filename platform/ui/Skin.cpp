@@ -23,9 +23,8 @@ QLineEdit, QComboBox, QTextEdit, QPlainTextEdit, QSpinBox, QDoubleSpinBox, QDate
 }
 QLineEdit:focus, QComboBox:focus, QTextEdit:focus, QPlainTextEdit:focus { border-color: #3d7ab8; }
 QLineEdit:disabled, QComboBox:disabled { background-color: #eef1f4; color: #98a4b0; }
-QComboBox::drop-down { border-left: 1px solid #c3d0dd; width: 16px; }
 QComboBox QAbstractItemView { background-color: #ffffff; selection-background-color: #3d7ab8; }
-QCheckBox, QRadioButton, QLabel { background: transparent; }
+QLabel { background: transparent; }
 QGroupBox { border: 1px solid #b4c4d4; border-radius: 3px; margin-top: 8px; }
 QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }
 QTabWidget::pane { border: 1px solid #b4c4d4; background-color: #f7f9fc; }
