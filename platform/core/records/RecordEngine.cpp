@@ -104,13 +104,79 @@ QByteArray FileName(const QString &path) { return QFile::encodeName(path); }
 
 }  // namespace
 
+// The records of a file held column by column (a text column holds strings, the others
+// doubles): half the memory of a table of Values, and a walk touches less of it.
+class Columns {
+public:
+    void setTypes(const std::vector<FieldDecl> &fields) {
+        columns_.clear();
+        for (const FieldDecl &f : fields) columns_.push_back({f.type, {}, {}});
+    }
+    void reserve(size_t records) {
+        for (Column &c : columns_) c.type == FieldType::Text ? c.texts.reserve(records) : c.numbers.reserve(records);
+    }
+    void clear() {
+        for (Column &c : columns_) c.texts.clear(), c.numbers.clear();
+    }
+    Value get(size_t record, size_t column) const {
+        const Column &c = columns_[column];
+        switch (c.type) {
+        case FieldType::Number: return Value(c.numbers[record]);
+        case FieldType::DateTime: return Value(DateTime(c.numbers[record]));
+        case FieldType::Text: break;
+        }
+        return Value(c.texts[record]);
+    }
+    // `v` is of the column's type.
+    void set(size_t record, size_t column, const Value &v) {
+        Column &c = columns_[column];
+        if (c.type == FieldType::Text)
+            c.texts[record] = v.text();
+        else
+            c.numbers[record] = v.number();
+    }
+    void appendText(size_t column, const QString &text) { columns_[column].texts.push_back(text); }
+    void appendNumber(size_t column, double number) { columns_[column].numbers.push_back(number); }
+    void append(size_t column, const Value &v) {
+        Column &c = columns_[column];
+        c.type == FieldType::Text ? c.texts.push_back(v.text()) : c.numbers.push_back(v.number());
+    }
+    std::vector<Value> row(size_t record) const {
+        std::vector<Value> values;
+        for (size_t c = 0; c < columns_.size(); ++c) values.push_back(get(record, c));
+        return values;
+    }
+    // Keeps the records whose mark is 0, in order.
+    void keep(const std::vector<char> &marked) {
+        for (Column &c : columns_) {
+            c.type == FieldType::Text ? Compact(c.texts, marked) : Compact(c.numbers, marked);
+        }
+    }
+    void swap(Columns &other) { columns_.swap(other.columns_); }
+
+private:
+    struct Column {
+        FieldType type;
+        std::vector<QString> texts;
+        std::vector<double> numbers;
+    };
+    template <typename T>
+    static void Compact(std::vector<T> &v, const std::vector<char> &marked) {
+        size_t kept = 0;
+        for (size_t r = 0; r < v.size(); ++r)
+            if (!marked[r]) v[kept++] = std::move(v[r]);
+        v.resize(kept);
+    }
+    std::vector<Column> columns_;
+};
+
 struct RecordEngine::File {
     QString path;
     QString alias;
     sqlite3 *db = nullptr;
     std::vector<FieldDecl> fields;
-    // Records in physical (rowid) order: the cells of record r are cells[r*n .. r*n+n-1].
-    std::vector<Value> cells;
+    // Records in physical (rowid) order.
+    Columns cells;
     std::vector<sqlite3_int64> rowids;
     std::vector<char> marked;
     int pos = -1;   // index of the current record; -1 is past the last record
@@ -123,7 +189,6 @@ struct RecordEngine::File {
     int fieldCount() const { return int(fields.size()); }
     int count() const { return int(rowids.size()); }
     bool onRecord() const { return pos >= 0 && pos < count(); }
-    Value &cell(int record, int column) { return cells[size_t(record) * fields.size() + size_t(column)]; }
 
     int column(const QString &name) const {
         for (size_t i = 0; i < fields.size(); ++i)
@@ -158,8 +223,18 @@ struct RecordEngine::File {
         sql += QByteArray(" FROM ") + kTable + " ORDER BY rowid";
         Statement select;
         if (!select.prepare(db, sql)) return false;
-        std::vector<Value> newCells;
+        Columns newCells;
+        newCells.setTypes(fields);
         std::vector<sqlite3_int64> newRowids;
+        {
+            // The largest rowid bounds the number of records: reserve once instead of growing.
+            Statement max;
+            if (max.prepare(db, QByteArray("SELECT max(rowid) FROM ") + kTable) && sqlite3_step(max.get()) == SQLITE_ROW) {
+                const sqlite3_int64 n = std::min<sqlite3_int64>(sqlite3_column_int64(max.get(), 0), 10000000);
+                newRowids.reserve(size_t(n));
+                newCells.reserve(size_t(n));
+            }
+        }
         // Texts repeat a lot down a column (categories, items, states): a repeated text shares
         // the previous record's string instead of holding its own copy.
         std::vector<QString> previous(fields.size());
@@ -170,25 +245,30 @@ struct RecordEngine::File {
             for (int i = 0; i < fieldCount(); ++i) {
                 const FieldType type = fields[size_t(i)].type;
                 const int col = i + 1;
-                const int stored = sqlite3_column_type(s, col);
-                if (stored == SQLITE_NULL) {
-                    newCells.push_back(Value::emptyOf(type));
-                } else if (type == FieldType::Text || stored == SQLITE_TEXT || stored == SQLITE_BLOB) {
+                if (type == FieldType::Text) {
+                    // NULL gives no pointer, which reads as the empty text.
                     const auto *p = static_cast<const QChar *>(sqlite3_column_text16(s, col));
                     const qsizetype n = sqlite3_column_bytes16(s, col) / 2;
                     QString &prev = previous[size_t(i)];
                     if (QStringView(prev) != QStringView(p, n)) prev = QString(p, n);
-                    const Value text(prev);
-                    newCells.push_back(type == FieldType::Text ? text : text.convertedTo(type));
-                } else {
-                    const double x = sqlite3_column_double(s, col);
-                    newCells.push_back(std::isfinite(x) ? (type == FieldType::DateTime ? Value(DateTime(x)) : Value(x))
-                                                        : Value::emptyOf(type));
+                    newCells.appendText(size_t(i), prev);
+                    continue;
                 }
+                const int stored = sqlite3_column_type(s, col);
+                double x = Value::emptyOf(type).number();
+                if (stored == SQLITE_TEXT || stored == SQLITE_BLOB) {
+                    // A text in a number or date-time field (a file of another program).
+                    const auto *p = static_cast<const QChar *>(sqlite3_column_text16(s, col));
+                    x = Value(QString(p, sqlite3_column_bytes16(s, col) / 2)).convertedTo(type).number();
+                } else if (stored != SQLITE_NULL) {
+                    const double number = sqlite3_column_double(s, col);
+                    if (std::isfinite(number)) x = number;
+                }
+                newCells.appendNumber(size_t(i), x);
             }
         }
         if (rc != SQLITE_DONE) return false;
-        cells = std::move(newCells);
+        cells.swap(newCells);
         rowids = std::move(newRowids);
         marked.assign(rowids.size(), 0);
         if (pos >= count()) pos = -1;
@@ -281,7 +361,9 @@ bool RecordEngine::OpenRecordFile(const QString &path, const QString &alias, con
     auto f = std::make_unique<File>();
     f->path = path;
     f->alias = alias;
-    if (sqlite3_open_v2(FileName(path).constData(), &f->db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    // One thread uses a connection: no mutex on every call.
+    if (sqlite3_open_v2(FileName(path).constData(), &f->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK) {
         f->close();
         return false;
     }
@@ -373,7 +455,7 @@ Value RecordEngine::ReadField(const QString &field) const {
     if (!f) return Value();
     const int col = f->column(field);
     if (col < 0) return Value();
-    return f->onRecord() ? f->cell(f->pos, col) : Value::emptyOf(f->fields[size_t(col)].type);
+    return f->onRecord() ? f->cells.get(size_t(f->pos), size_t(col)) : Value::emptyOf(f->fields[size_t(col)].type);
 }
 
 void RecordEngine::WriteField(const QString &field, const Value &value) {
@@ -387,7 +469,7 @@ void RecordEngine::WriteField(const QString &field, const Value &value) {
     s.bind(1, &v);
     s.bindRowid(2, f->rowids[size_t(f->pos)]);
     if (s.run())
-        f->cell(f->pos, col) = v;
+        f->cells.set(size_t(f->pos), size_t(col), v);
     else
         f->recover();
 }
@@ -421,7 +503,7 @@ bool RecordEngine::AddRecord(const FieldValues &values) {
     }
     f->rowids.push_back(sqlite3_last_insert_rowid(f->db));
     f->marked.push_back(0);
-    for (Value &v : row) f->cells.push_back(std::move(v));
+    for (size_t i = 0; i < row.size(); ++i) f->cells.append(i, row[i]);
     f->pos = f->count() - 1;
     return true;
 }
@@ -431,8 +513,7 @@ void RecordEngine::AddBlankRecord() { AddRecord({}); }
 bool RecordEngine::ModifyRecord(const FieldValues &values) {
     File *f = d->current;
     if (!f || !f->onRecord() || values.size() > f->fields.size()) return false;
-    std::vector<Value> row(f->cells.begin() + ptrdiff_t(size_t(f->pos) * f->fields.size()),
-                           f->cells.begin() + ptrdiff_t(size_t(f->pos + 1) * f->fields.size()));
+    std::vector<Value> row = f->cells.row(size_t(f->pos));
     int given = 0, last = -1;
     for (size_t i = 0; i < values.size(); ++i) {
         if (!values[i]) continue;
@@ -459,7 +540,7 @@ bool RecordEngine::ModifyRecord(const FieldValues &values) {
         f->recover();
         return false;
     }
-    std::move(row.begin(), row.end(), f->cells.begin() + ptrdiff_t(size_t(f->pos) * f->fields.size()));
+    for (size_t i = 0; i < row.size(); ++i) f->cells.set(size_t(f->pos), i, row[i]);
     return true;
 }
 
@@ -484,19 +565,11 @@ void RecordEngine::PurgeDeletedRecords() {
             return;
         }
     }
-    const size_t n = f->fields.size();
+    f->cells.keep(f->marked);
     size_t kept = 0;
-    for (size_t r = 0; r < f->rowids.size(); ++r) {
-        if (f->marked[r]) continue;
-        if (kept != r) {
-            f->rowids[kept] = f->rowids[r];
-            std::move(f->cells.begin() + ptrdiff_t(r * n), f->cells.begin() + ptrdiff_t((r + 1) * n),
-                      f->cells.begin() + ptrdiff_t(kept * n));
-        }
-        ++kept;
-    }
+    for (size_t r = 0; r < f->rowids.size(); ++r)
+        if (!f->marked[r]) f->rowids[kept++] = f->rowids[r];
     f->rowids.resize(kept);
-    f->cells.resize(kept * n);
     f->marked.assign(kept, 0);
 }
 

@@ -1,0 +1,136 @@
+// Record store with 100,000 ledger entries: opening the store and walking every entry with all
+// seven fields read, side by side with a bare SQLite SELECT * over the same file; one add
+// committed to disk; 100,000 one-field modifies in one user action, then the commit.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <sqlite3.h>
+#include <vector>
+#include "RecordStore.h"
+#include "text/Conversions.h"
+
+using namespace lhj;
+
+namespace {
+
+constexpr int kEntries = 100000;
+const QStringList kFields = {"分类", "时间", "项目", "性质", "金额", "备注", "状态"};
+
+double Ms(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
+
+void Line(const char *what, double ms) { std::printf("%-58s %10s ms\n", what, ToText(RoundNumber(ms, 3)).toUtf8().constData()); }
+
+void Fill(RecordStore &store) {
+    const QStringList categories = {"日常", "生意", "家庭", "工程", "其他"};
+    const QStringList natures = {"进账", "出账"};
+    store.SelectRecordFile("账务");
+    unsigned seed = 12345;
+    const auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 8) & 0xFFFF; };
+    for (int i = 0; i < kEntries; ++i) {
+        const DateTime when = MakeDateTime(DayFromDate(2000, 1, 1) + next() % 3650, int(next() % 86400));
+        const QString item = QStringLiteral("项目") + ToText(int(next() % 20));
+        const QString remark = next() % 10 == 0 ? QStringLiteral("备注 ") + ToText(i) : QString();
+        store.AddRecord({Value(categories[int(next() % 5)]), when, Value(item), Value(natures[int(next() % 2)]),
+                         Value(double(next() % 100000) / 100), Value(remark), Value(next() % 3 ? "正常" : "结算")});
+    }
+    store.CommitAll();
+}
+
+// The peer: every column of every row, as SQLite hands it out (texts in the file's encoding).
+double BareSelectAll(const QString &path, double &check) {
+    QElapsedTimer t;
+    t.start();
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt *s = nullptr;
+    sqlite3_prepare_v2(db, "SELECT * FROM records", -1, &s, nullptr);
+    const int columns = sqlite3_column_count(s);
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        for (int c = 0; c < columns; ++c) {
+            if (sqlite3_column_type(s, c) == SQLITE_TEXT) {
+                sqlite3_column_text16(s, c);
+                check += sqlite3_column_bytes16(s, c);
+            } else {
+                check += sqlite3_column_double(s, c);
+            }
+        }
+    }
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    return Ms(t);
+}
+
+double OpenAndWalk(RecordStore &store, double &check) {
+    QElapsedTimer t;
+    t.start();
+    store.OpenRecordStore();
+    store.SelectRecordFile("账务");
+    for (store.GoFirstRecord(); !store.IsPastLastRecord(); store.SkipRecords()) {
+        check += store.CurrentRecordNumber();
+        for (const QString &field : kFields) {
+            const Value v = store.ReadField(field);
+            check += v.type() == FieldType::Text ? double(v.text().size()) : v.number();
+        }
+    }
+    const double ms = Ms(t);
+    store.CloseAllRecordFiles();
+    return ms;
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    RecordStore store(dir.path());
+    store.OpenRecordStore();
+    QElapsedTimer t;
+    t.start();
+    Fill(store);
+    std::printf("record store: %d ledger entries written in %s ms\n", kEntries, ToText(RoundNumber(Ms(t), 1)).toUtf8().constData());
+    store.CloseAllRecordFiles();
+    const QString ledger = store.RecordFilePath("账务");
+
+    // Best of five runs each, taken alternately, after one warm-up of each.
+    double check = 0, bare = 1e300, walk = 1e300;
+    BareSelectAll(ledger, check);
+    OpenAndWalk(store, check);
+    for (int i = 0; i < 5; ++i) {
+        bare = std::min(bare, BareSelectAll(ledger, check));
+        walk = std::min(walk, OpenAndWalk(store, check));
+    }
+    Line("bare SQLite SELECT * over 100,000 ledger entries", bare);
+    Line("open the store and walk 100,000 entries, 7 fields read", walk);
+    std::printf("%-58s %10s x (bar 1.5)\n", "walk / bare SELECT *", ToText(RoundNumber(walk / bare, 2)).toUtf8().constData());
+
+    store.OpenRecordStore();
+    store.SelectRecordFile("账务");
+    std::vector<double> adds;
+    for (int i = 0; i < 21; ++i) {
+        t.restart();
+        store.AddRecord({Value("日常"), CurrentDateTime(), Value("工资"), Value("进账"), Value(100.0), Value(""), Value("正常")});
+        store.CommitAll();
+        adds.push_back(Ms(t));
+    }
+    Line("one AddRecord committed to disk (median of 21; bar 10)", Median(adds));
+
+    t.restart();
+    for (store.GoFirstRecord(); !store.IsPastLastRecord(); store.SkipRecords())
+        store.ModifyRecord({Omitted, Omitted, Omitted, Omitted, Omitted, Omitted, Value("结算")});
+    const double modifies = Ms(t);
+    t.restart();
+    store.CommitAll();
+    const double commit = Ms(t);
+    Line("100,000 ModifyRecord of one field in one user action", modifies);
+    Line("  and its commit", commit);
+    Line("  together", modifies + commit);
+    std::printf("(check %s)\n", ToText(RoundNumber(check, 0)).toUtf8().constData());
+    return 0;
+}
