@@ -9,11 +9,12 @@
 
 namespace {
 
-// The interface is Chinese: use a font that has its glyphs when the platform's default may not.
+// The interface is Chinese: use a font that has its glyphs when the platform's default may not,
+// at the 12-pixel size the windows' fixed layouts are made for.
 void UseChineseFont(QApplication &app) {
+    QFont font = app.font();
     const QString family = QStringLiteral("WenQuanYi Micro Hei");
-    if (!QFontDatabase::families().contains(family)) return;
-    QFont font(family);
+    if (QFontDatabase::families().contains(family)) font.setFamilies({family});
     font.setPixelSize(12);
     app.setFont(font);
 }

@@ -12,7 +12,7 @@ QWidget { color: #1f2d3d; }
 QDialog, QMainWindow, QWidget#LoginWindow { background-color: #eef3f8; }
 QPushButton {
     background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fdfefe, stop:1 #dfe8f1);
-    border: 1px solid #8fa6bf; border-radius: 3px; padding: 2px 8px; min-height: 18px;
+    border: 1px solid #8fa6bf; border-radius: 3px; padding: 2px 4px; min-height: 18px;
 }
 QPushButton:hover { background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #cfe0f1); border-color: #4f7fb0; }
 QPushButton:pressed { background-color: #c4d7eb; }
