@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <climits>
-#include <memory>
+#include <deque>
 #include <vector>
 
 namespace lhj {
@@ -25,11 +25,70 @@ QColor ColorOf(unsigned bgr)
     return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
 }
 
-// One row: its texts (possibly shorter than the column count: missing cells are empty) and its
-// colours (none while the whole row is white).
-struct Row {
-    std::vector<QString> cells;
-    std::unique_ptr<std::vector<unsigned>> colours;
+// The cells, row by row in one sequence (a row is `columns` texts), and their colours in an
+// array that exists only once some cell is not white.
+class Cells {
+public:
+    int rows() const { return rows_; }
+    int columns() const { return columns_; }
+    bool contains(int row, int column) const { return row >= 0 && row < rows_ && column >= 0 && column < columns_; }
+
+    const QString &text(int row, int column) const { return texts_[at(row, column)]; }
+    QString &text(int row, int column) { return texts_[at(row, column)]; }
+    unsigned colour(int row, int column) const { return colours_.empty() ? kWhite : colours_[at(row, column)]; }
+    void setColours(int row, int column1, int column2, unsigned bgr)
+    {
+        if (colours_.empty()) {
+            if (bgr == kWhite)
+                return;
+            colours_.assign(texts_.size(), kWhite);
+        }
+        std::fill(colours_.begin() + std::ptrdiff_t(at(row, column1)),
+                  colours_.begin() + std::ptrdiff_t(at(row, column2)) + 1, bgr);
+    }
+
+    void setRows(int rows)
+    {
+        rows_ = rows;
+        texts_.resize(size_t(rows) * size_t(columns_));
+        if (!colours_.empty())
+            colours_.resize(texts_.size(), kWhite);
+    }
+    void appendRow() { setRows(rows_ + 1); }
+    void insertRow(int row)
+    {
+        const auto offset = std::ptrdiff_t(size_t(row) * size_t(columns_));
+        texts_.insert(texts_.begin() + offset, size_t(columns_), QString());
+        if (!colours_.empty())
+            colours_.insert(colours_.begin() + offset, size_t(columns_), kWhite);
+        ++rows_;
+    }
+    // Keeps the cells of the columns that remain; new columns are empty and white.
+    void setColumns(int columns)
+    {
+        std::deque<QString> texts(size_t(rows_) * size_t(columns));
+        std::vector<unsigned> colours(colours_.empty() ? 0 : texts.size(), kWhite);
+        const int kept = std::min(columns, columns_);
+        for (int r = 0; r < rows_; ++r) {
+            for (int c = 0; c < kept; ++c) {
+                const size_t to = size_t(r) * size_t(columns) + size_t(c);
+                texts[to] = std::move(text(r, c));
+                if (!colours.empty())
+                    colours[to] = colours_[at(r, c)];
+            }
+        }
+        texts_.swap(texts);
+        colours_.swap(colours);
+        columns_ = columns;
+    }
+
+private:
+    size_t at(int row, int column) const { return size_t(row) * size_t(columns_) + size_t(column); }
+
+    int rows_ = 0;
+    int columns_ = 0;
+    std::deque<QString> texts_;   // grows without moving the texts already there
+    std::vector<unsigned> colours_;
 };
 
 // The view's window on the rows. It reports only the rows and columns it has announced to the
@@ -37,8 +96,7 @@ struct Row {
 // signals; the rows themselves may already hold more (or fewer) until the next flush.
 class GridModel : public QAbstractTableModel {
 public:
-    explicit GridModel(const std::vector<Row> &rows, QObject *parent)
-        : QAbstractTableModel(parent), rows_(rows) {}
+    explicit GridModel(const Cells &cells, QObject *parent) : QAbstractTableModel(parent), cells_(cells) {}
 
     int viewRows = 0;      // data rows shown (grid rows 1..viewRows)
     int viewColumns = 0;
@@ -74,31 +132,26 @@ public:
 private:
     QVariant cellData(int row, int column, int role) const
     {
-        if (row < 0 || size_t(row) >= rows_.size() || column < 0)
+        if (!cells_.contains(row, column))
             return QVariant();
-        const Row &r = rows_[size_t(row)];
-        if (role == Qt::DisplayRole) {
-            if (size_t(column) < r.cells.size())
-                return r.cells[size_t(column)];
-            return QString();
-        }
-        if (role == Qt::BackgroundRole && r.colours && size_t(column) < r.colours->size()) {
-            const unsigned bgr = (*r.colours)[size_t(column)];
+        if (role == Qt::DisplayRole)
+            return cells_.text(row, column);
+        if (role == Qt::BackgroundRole) {
+            const unsigned bgr = cells_.colour(row, column);
             if (bgr != kWhite)
                 return QBrush(ColorOf(bgr));
         }
         return QVariant();
     }
 
-    const std::vector<Row> &rows_;
+    const Cells &cells_;
 };
 
 }  // namespace
 
 struct Grid::Impl : public QObject {
     Grid *q;
-    std::vector<Row> rows;
-    int columns = 0;
+    Cells cells;
     std::vector<int> widths;
     int cursorRow = -1;
     int cursorColumn = -1;
@@ -116,7 +169,8 @@ struct Grid::Impl : public QObject {
 
     explicit Impl(Grid *grid) : q(grid) {}
 
-    int rowTotal() const { return int(rows.size()); }
+    int rowTotal() const { return cells.rows(); }
+    int columnTotal() const { return cells.columns(); }
 
     void queueFlush()
     {
@@ -128,6 +182,12 @@ struct Grid::Impl : public QObject {
 
     void markCells(int first, int last)
     {
+        // Rows the view has not been told of yet (a fill's new rows) and changes that end in a
+        // reset are read afresh when handed over: nothing to note.
+        if (first > model->viewRows || needReset) {
+            queueFlush();
+            return;
+        }
         if (first == 0)
             headerDirty = true;
         first = std::max(first, 1);
@@ -146,7 +206,7 @@ struct Grid::Impl : public QObject {
 
     void normaliseCursor()
     {
-        if (rows.empty()) {
+        if (rowTotal() == 0) {
             cursorRow = cursorColumn = -1;
             return;
         }
@@ -155,7 +215,7 @@ struct Grid::Impl : public QObject {
             cursorColumn = 0;
         }
         cursorRow = std::min(cursorRow, rowTotal() - 1);
-        cursorColumn = std::clamp(cursorColumn, 0, std::max(0, columns - 1));
+        cursorColumn = std::clamp(cursorColumn, 0, std::max(0, columnTotal() - 1));
     }
 
     void applyWidths()
@@ -171,6 +231,7 @@ struct Grid::Impl : public QObject {
     {
         flushQueued = false;
         const int dataRows = std::max(0, rowTotal() - 1);
+        const int columns = columnTotal();
         const bool reset = needReset || model->viewColumns != columns || dataRows < model->viewRows;
         if (reset) {
             model->beginReset();
@@ -191,7 +252,7 @@ struct Grid::Impl : public QObject {
         }
         if (headerDirty && columns > 0)
             emit model->headerDataChanged(Qt::Horizontal, 0, columns - 1);
-        view->horizontalHeader()->setVisible(!rows.empty() && columns > 0);
+        view->horizontalHeader()->setVisible(rowTotal() > 0 && columns > 0);
         needReset = headerDirty = false;
         dirtyFirst = INT_MAX;
         dirtyLast = -1;
@@ -223,15 +284,6 @@ struct Grid::Impl : public QObject {
         cursorColumn = current.column();
     }
 
-    Row *ensureCell(int row, int column)
-    {
-        if (row < 0 || row >= rowTotal() || column < 0 || column >= columns)
-            return nullptr;
-        Row &r = rows[size_t(row)];
-        if (r.cells.size() <= size_t(column))
-            r.cells.resize(size_t(columns));
-        return &r;
-    }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -244,7 +296,7 @@ struct Grid::Impl : public QObject {
         if (watched == view->horizontalHeader()->viewport()) {
             // Row 0 is drawn by the header: a press puts the cursor on its cell.
             const int column = view->horizontalHeader()->logicalIndexAt(pos);
-            if (column < 0 || rows.empty())
+            if (column < 0 || rowTotal() == 0)
                 return false;
             if (right || mouse->button() == Qt::LeftButton)
                 q->setCursorCell(0, column);
@@ -269,7 +321,7 @@ struct Grid::Impl : public QObject {
 Grid::Grid(QWidget *parent) : QWidget(parent), d(new Impl(this))
 {
     d->view = new QTableView(this);
-    d->model = new GridModel(d->rows, d->view);
+    d->model = new GridModel(d->cells, d->view);
     d->view->setModel(d->model);
     d->view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     d->view->setSortingEnabled(false);
@@ -331,30 +383,22 @@ void Grid::setRowCount(int rows)
         return;
     if (rows < d->rowTotal())
         d->markStructure();
-    d->rows.resize(size_t(rows));
+    d->cells.setRows(rows);
     d->normaliseCursor();
     d->queueFlush();
 }
 
 int Grid::columnCount() const
 {
-    return d->columns;
+    return d->columnTotal();
 }
 
 void Grid::setColumnCount(int columns)
 {
     columns = std::max(columns, 0);
-    if (columns == d->columns)
+    if (columns == d->columnTotal())
         return;
-    if (columns < d->columns) {
-        for (Row &row : d->rows) {
-            if (row.cells.size() > size_t(columns))
-                row.cells.resize(size_t(columns));
-            if (row.colours && row.colours->size() > size_t(columns))
-                row.colours->resize(size_t(columns));
-        }
-    }
-    d->columns = columns;
+    d->cells.setColumns(columns);
     d->widths.resize(size_t(columns), kDefaultColumnWidth);
     d->normaliseCursor();
     d->markStructure();
@@ -362,14 +406,14 @@ void Grid::setColumnCount(int columns)
 
 int Grid::columnWidth(int column) const
 {
-    if (column < 0 || column >= d->columns)
+    if (column < 0 || column >= d->columnTotal())
         return 0;
     return d->widths[size_t(column)];
 }
 
 void Grid::setColumnWidth(int column, int width)
 {
-    if (column < 0 || column >= d->columns)
+    if (column < 0 || column >= d->columnTotal())
         return;
     width = std::max(width, 0);
     d->widths[size_t(column)] = width;
@@ -379,40 +423,38 @@ void Grid::setColumnWidth(int column, int width)
 
 QString Grid::cellText(int row, int column) const
 {
-    if (row < 0 || row >= d->rowTotal() || column < 0 || column >= d->columns)
-        return QString();
-    const Row &r = d->rows[size_t(row)];
-    return size_t(column) < r.cells.size() ? r.cells[size_t(column)] : QString();
+    return d->cells.contains(row, column) ? d->cells.text(row, column) : QString();
 }
 
 void Grid::setCellText(int row, int column, const QString &text)
 {
-    Row *r = d->ensureCell(row, column);
-    if (!r)
+    if (!d->cells.contains(row, column))
         return;
-    r->cells[size_t(column)] = text;
+    d->cells.text(row, column) = text;
+    d->markCells(row, row);
+}
+
+void Grid::setCellText(int row, int column, QString &&text)
+{
+    if (!d->cells.contains(row, column))
+        return;
+    d->cells.text(row, column) = std::move(text);
     d->markCells(row, row);
 }
 
 void Grid::setRowTexts(int row, const QStringList &texts)
 {
-    Row *r = d->ensureCell(row, 0);
-    if (!r)
+    if (!d->cells.contains(row, 0))
         return;
-    const qsizetype count = std::min<qsizetype>(texts.size(), d->columns);
+    const qsizetype count = std::min<qsizetype>(texts.size(), d->columnTotal());
     for (qsizetype c = 0; c < count; ++c)
-        r->cells[size_t(c)] = texts.at(c);
+        d->cells.text(row, int(c)) = texts.at(c);
     d->markCells(row, row);
 }
 
 unsigned Grid::cellColor(int row, int column) const
 {
-    if (row < 0 || row >= d->rowTotal() || column < 0 || column >= d->columns)
-        return kWhite;
-    const Row &r = d->rows[size_t(row)];
-    if (!r.colours || size_t(column) >= r.colours->size())
-        return kWhite;
-    return (*r.colours)[size_t(column)];
+    return d->cells.contains(row, column) ? d->cells.colour(row, column) : kWhite;
 }
 
 void Grid::setBlockColor(int row1, int column1, int row2, int column2, unsigned bgr)
@@ -425,27 +467,19 @@ void Grid::setBlockColor(int row1, int column1, int row2, int column2, unsigned 
     row1 = std::max(row1, 0);
     column1 = std::max(column1, 0);
     row2 = std::min(row2, d->rowTotal() - 1);
-    column2 = std::min(column2, d->columns - 1);
+    column2 = std::min(column2, d->columnTotal() - 1);
     if (row1 > row2 || column1 > column2)
         return;
-    for (int row = row1; row <= row2; ++row) {
-        Row &r = d->rows[size_t(row)];
-        if (!r.colours) {
-            if (bgr == kWhite)
-                continue;
-            r.colours = std::make_unique<std::vector<unsigned>>(size_t(d->columns), kWhite);
-        }
-        if (r.colours->size() < size_t(d->columns))
-            r.colours->resize(size_t(d->columns), kWhite);
-        std::fill(r.colours->begin() + column1, r.colours->begin() + column2 + 1, bgr);
-    }
+    for (int row = row1; row <= row2; ++row)
+        d->cells.setColours(row, column1, column2, bgr);
     d->markCells(row1, row2);
 }
 
 void Grid::appendRow()
 {
-    d->rows.emplace_back();
-    d->normaliseCursor();
+    d->cells.appendRow();
+    if (d->cursorRow < 0)
+        d->normaliseCursor();
     d->queueFlush();
 }
 
@@ -457,13 +491,13 @@ void Grid::insertRow(int row)
         return;
     }
     if (row == 0) {
-        d->rows.emplace(d->rows.begin());
+        d->cells.insertRow(0);
         d->markStructure();
     } else {
         // Hand over what is pending, then announce the one row where it goes.
         d->flush();
         d->model->beginInsert(row - 1, row - 1);
-        d->rows.emplace(d->rows.begin() + row);
+        d->cells.insertRow(row);
         d->model->viewRows += 1;
         d->model->endInsert();
     }
@@ -482,10 +516,10 @@ int Grid::cursorColumn() const
 
 void Grid::setCursorCell(int row, int column)
 {
-    if (d->rows.empty())
+    if (d->rowTotal() == 0)
         return;
     d->cursorRow = std::clamp(row, 0, d->rowTotal() - 1);
-    d->cursorColumn = std::clamp(column, 0, std::max(0, d->columns - 1));
+    d->cursorColumn = std::clamp(column, 0, std::max(0, d->columnTotal() - 1));
     d->flush();
     d->applyCursor(true);
 }

@@ -32,6 +32,7 @@ public:
 
     QString cellText(int row, int column) const;   // empty outside the grid
     void setCellText(int row, int column, const QString &text);
+    void setCellText(int row, int column, QString &&text);
     unsigned cellColor(int row, int column) const;  // 0xFFFFFF outside the grid
     void setBlockColor(int row1, int column1, int row2, int column2, unsigned bgr);
 
