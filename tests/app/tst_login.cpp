@@ -59,6 +59,9 @@ private slots:
         QTest::keyClick(login->编辑框1, Qt::Key_Escape);
         QTest::keyClick(login, Qt::Key_Escape);
         QVERIFY(login->isVisible());
+        // Its close box ends the program: the window goes away.
+        login->close();
+        QTRY_VERIFY(run.login.isNull());
     }
 
     void fastModeSetting() {
