@@ -50,6 +50,7 @@ class TestLedgerItems : public QObject {
 private slots:
     void listsItemsOfCurrentCategory();
     void addRefusesEmptyName();
+    void addFailureKeepsWindowOpen();
     void addFilesUnderTypedCategoryAndAllowsDuplicates();
     void deleteRemovesChosenItemOnly();
     void deleteWithStaleNumberDeletesNothing();
@@ -80,6 +81,18 @@ void TestLedgerItems::addRefusesEmptyName() {
     WithItemWindow([&](LedgerItemWindow *w) {
         w->按钮1->click();
         QCOMPARE(f.desktop.messageTexts(), QStringList{QStringLiteral("项目名不能为空")});
+        QVERIFY(w->isVisible());
+    });
+    QCOMPARE(f.program.records(QStringLiteral("项目")).size(), size_t(3));
+}
+
+void TestLedgerItems::addFailureKeepsWindowOpen() {
+    LedgerWindowsFixture f({}, Items());
+    WithItemWindow([&](LedgerItemWindow *w) {
+        typeText(w->编辑框1, QStringLiteral("油费"));
+        f.program.store().CloseAllRecordFiles();
+        w->按钮1->click();
+        QCOMPARE(f.desktop.messageTexts(), QStringList{QStringLiteral("添加新记录出错,请与软件作者联系")});
         QVERIFY(w->isVisible());
     });
     QCOMPARE(f.program.records(QStringLiteral("项目")).size(), size_t(3));

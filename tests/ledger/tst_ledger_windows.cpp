@@ -67,6 +67,7 @@ private slots:
     void addRefusesEmptyItemOrAmount();
     void addTwiceAddsTwoEntriesAboveTheBlankRow();
     void addKeysNeitherPressButtonsNorTypeLetters();
+    void addRecordFailureWritesNothing();
     void addPauseTakesNoInput();
     void addedEntryOutsideFilterGoesAtClose();
     void addAfterGridSetUpRebuildsFixedRows();
@@ -172,6 +173,22 @@ void TestLedgerWindows::addKeysNeitherPressButtonsNorTypeLetters() {
     });
     QCOMPARE(f.desktop.messageTexts(), QStringList());
     QCOMPARE(f.program.records(QStringLiteral("账务")).size(), size_t(0));
+}
+
+void TestLedgerWindows::addRecordFailureWritesNothing() {
+    LedgerWindowsFixture f(ThreeEntries());
+    const QList<QStringList> before = f.rows();
+    WithAddWindow([&](LedgerAddWindow *w) {
+        typeText(w->项目框, QStringLiteral("午饭"));
+        typeText(w->金额框, QStringLiteral("12"));
+        f.program.store().CloseAllRecordFiles();   // the ledger file is gone (a restore failed)
+        w->按钮1->click();
+        QCOMPARE(f.desktop.messageTexts(), QStringList{QStringLiteral("添加记录出错!")});
+        QCOMPARE(f.rows(), before);
+        QVERIFY(w->isVisible());
+    });
+    QCOMPARE(f.desktop.pauses, QList<int>());
+    QCOMPARE(f.program.records(QStringLiteral("账务")).size(), size_t(3));
 }
 
 void TestLedgerWindows::addPauseTakesNoInput() {

@@ -67,6 +67,7 @@ private slots:
     void filterOpensEmpty();
     void filterSavesTypedValuesAndRefreshes();
     void filterSaveWithEmptyBoxes();
+    void filterDropsLineBreaks();
     void filterResetClearsEveryKey();
     void filterUnwritableSettingsFile();
 };
@@ -178,8 +179,6 @@ void TestSettlementAndFilter::filterSaveWithEmptyBoxes() {
                             Entry(kBasic, TempProgram::day(2009, 3, 6), "饭", kOut, 2)});
     WithFilter([&](LedgerFilterWindow *w) {
         w->组合框1->setCurrentIndex(0);   // the empty item
-        w->编辑框1->setText(QStringLiteral("a\nb"));   // a line break never reaches the file
-        w->编辑框1->clear();
         w->按钮1->click();
     });
     // Both dates are always written (today, the pickers' start); the empty texts filter nothing.
@@ -187,6 +186,20 @@ void TestSettlementAndFilter::filterSaveWithEmptyBoxes() {
     QCOMPARE(f.ini(QStringLiteral("结束时间")), QStringLiteral("2009年3月5日"));
     for (const char *key : {"项目名称", "记录状态", "记录性质"}) QCOMPARE(f.ini(QString::fromUtf8(key)), QString());
     QCOMPARE(ListedItems(f), QStringList{"饭"});
+}
+
+void TestSettlementAndFilter::filterDropsLineBreaks() {
+    LedgerWindowsFixture f;
+    WithFilter([&](LedgerFilterWindow *w) {
+        w->编辑框1->setText(QStringLiteral("早\r\n饭"));   // pasted text may hold a line break
+        w->组合框2->setEditText(QStringLiteral("进\n账"));
+        w->按钮1->click();
+        QVERIFY(!w->isVisible());
+    });
+    QCOMPARE(f.desktop.messageTexts(), QStringList{QStringLiteral("已成功保存默认过滤设置,并刷新显示")});
+    QCOMPARE(f.ini(QStringLiteral("项目名称")), QStringLiteral("早饭"));
+    QCOMPARE(f.ini(QStringLiteral("记录性质")), kIn);
+    QCOMPARE(f.ini(QStringLiteral("记录状态")), QString());
 }
 
 void TestSettlementAndFilter::filterResetClearsEveryKey() {
