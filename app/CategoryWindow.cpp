@@ -70,6 +70,8 @@ CategoryWindow::CategoryWindow(QWidget *parent) : QDialog(parent) {
     connect(按钮1, &QPushButton::clicked, this, [this] { OnCategoryAddClick(); });
     connect(按钮3, &QPushButton::clicked, this, [this] { OnCategoryDeleteClick(); });
 
+    // The name box takes the focus first, so that focus never lands on the list unasked.
+    编辑框1->setFocus();
     OnCategoryWindowCreated();
 }
 

@@ -14,6 +14,7 @@
 #include "text/IniFile.h"
 #include "text/Paths.h"
 
+#include <QHash>
 #include <algorithm>
 
 namespace lhj {
@@ -35,10 +36,10 @@ void WriteTotalsRow(Grid &grid, int row) {
 }
 
 // The seven cells of a listed entry from the current record of "账务".
-void WriteEntryCells(Grid &grid, int row, const QString &nature, const QString &state, DateTime time,
+void WriteEntryCells(Grid &grid, int row, const QString &nature, const QString &state, const QString &time,
                      double amount) {
     RecordStore &store = Store();
-    grid.setRowTexts(row, {ToText(store.CurrentRecordNumber()), ToText(time), store.ReadField(LedgerEntry::Item).toText(),
+    grid.setRowTexts(row, {ToText(store.CurrentRecordNumber()), time, store.ReadField(LedgerEntry::Item).toText(),
                            ToText(amount), store.ReadField(LedgerEntry::Remark).toText(), nature, state});
 }
 
@@ -49,6 +50,20 @@ void AddToTotals(const QString &nature, double amount) {
     else
         t.moneyOut += amount;
 }
+
+// Date texts of a fill: a ledger has far fewer days than entries, so each day's text is made
+// once and shared by its rows.
+class DateTexts {
+public:
+    const QString &of(DateTime time) {
+        auto it = texts_.find(time.days);
+        if (it == texts_.end()) it = texts_.insert(time.days, ToText(time));
+        return *it;
+    }
+
+private:
+    QHash<double, QString> texts_;
+};
 
 bool IsNoUpperBound(DateTime end) { return end.days == 0.0 || end == kEmptyDate; }
 
@@ -101,6 +116,7 @@ void FillLedgerGrid(DateTime start, DateTime end, const QString &category, const
     TheLedgerList().totals = LedgerPageTotals{};
     grid->setRowCount(1);
     const bool upperBound = !IsNoUpperBound(end);
+    DateTexts dates;
     {
         LoadProgress progress(store.RecordCount());
         for (; !store.IsPastLastRecord(); store.SkipRecords(1)) {
@@ -117,7 +133,7 @@ void FillLedgerGrid(DateTime start, DateTime end, const QString &category, const
             const double amount = store.ReadField(LedgerEntry::Amount).toNumber();
             AddToTotals(entryNature, amount);
             grid->appendRow();
-            WriteEntryCells(*grid, grid->rowCount() - 1, entryNature, entryState, time, amount);
+            WriteEntryCells(*grid, grid->rowCount() - 1, entryNature, entryState, dates.of(time), amount);
         }
     }
     grid->appendRow();
@@ -146,7 +162,7 @@ bool WriteLedgerGridRow(int row) {
     if (!grid || !LedgerGridHasFixedRows() || row < 1 || row > grid->rowCount() - 3) return false;
     RecordStore &store = Store();
     WriteEntryCells(*grid, row, store.ReadField(LedgerEntry::Nature).toText(),
-                    store.ReadField(LedgerEntry::State).toText(), store.ReadField(LedgerEntry::Time).toDateTime(),
+                    store.ReadField(LedgerEntry::State).toText(), ToText(store.ReadField(LedgerEntry::Time).toDateTime()),
                     store.ReadField(LedgerEntry::Amount).toNumber());
     grid->setCursorCell(row, 0);
     return true;
