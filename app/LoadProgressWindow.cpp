@@ -22,8 +22,7 @@ public:
     // Placed over MainWindow whichever window asked for the fill.
     void OnLoadProgressWindowCreated() {
         if (MainWindow *main = TheMainWindow()) {
-            const QRect frame = main->frameGeometry();
-            move(frame.left() + 150, frame.top() + 300);
+            move(main->x() + 150, main->y() + 300);   // the window's outer left and top edges
         }
     }
 

@@ -1,0 +1,138 @@
+// The grid set-up of MainWindow's eight lists and the load-progress window of the list fills.
+#include <QProgressBar>
+#include <QtTest>
+#include "GridSetUp.h"
+#include "LoadProgressWindow.h"
+#include "MainWindow.h"
+#include "app/MainWindowFixture.h"
+#include "ui/Grid.h"
+
+using namespace lhj;
+using namespace lhj::test;
+
+namespace {
+
+QList<int> Widths(const Grid *grid) {
+    QList<int> widths;
+    for (int c = 0; c < grid->columnCount(); ++c) widths << grid->columnWidth(c);
+    return widths;
+}
+
+QWidget *ProgressWindow() {
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("LoadProgressWindow")) return w;
+    return nullptr;
+}
+
+}  // namespace
+
+class TestGridSetUp : public QObject {
+    Q_OBJECT
+
+private slots:
+    void columnWidthsAreTruncatedProducts_data() {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QList<int>>("widths");
+        QTest::newRow("tasks 546") << "任务表格" << 546 << QList<int>{0, 160, 160, 160, 53};
+        QTest::newRow("ledger 543") << "账务表格" << 543 << QList<int>{52, 104, 104, 104, 52, 52, 52};
+        QTest::newRow("stock 546") << "库存表格" << 546 << QList<int>{52, 131, 52, 78, 52, 52, 52, 52};
+        QTest::newRow("sales 546") << "售货表格" << 546 << QList<int>{52, 131, 52, 78, 52, 52, 52, 52};
+        QTest::newRow("notes 110: 0.7 x 90 is just below 63") << "记事本表格" << 110 << QList<int>{9, 18, 62};
+        QTest::newRow("notes 670: 0.7 x 650 gives 454") << "记事本表格" << 670 << QList<int>{65, 130, 454};
+        QTest::newRow("contacts 545") << "电话本表格" << 545 << QList<int>{105, 105, 105, 105, 105};
+        QTest::newRow("favourites 543") << "网址表格" << 543 << QList<int>{104, 209, 209};
+        QTest::newRow("narrower than the base offset") << "网址表格" << 12 << QList<int>{0, 0, 0};
+        QTest::newRow("tasks 4") << "任务表格" << 4 << QList<int>{0, 0, 0, 0, 0};
+    }
+    void columnWidthsAreTruncatedProducts() {
+        QFETCH(QString, grid);
+        QFETCH(int, width);
+        QFETCH(QList<int>, widths);
+        MainWindowFixture f;
+        MainWindow w;
+        Grid *g = w.findChild<Grid *>(grid);
+        QVERIFY(g);
+        g->resize(width, g->height());
+        SetUpGrids();
+        QCOMPARE(Widths(g), widths);
+    }
+
+    void headerRowsAndCounts() {
+        MainWindowFixture f;
+        MainWindow w;
+        const struct {
+            Grid *grid;
+            QStringList headers;
+        } table[] = {
+            {w.任务表格, {"任务ID", "任务标题", "到期时间", "剩余时间", "状态"}},
+            {w.电话本表格, {"记录ID", "联系人", "联系电话", "联系手机", "联系QQ"}},
+            {w.账务表格, {"记录ID", "记录时间", "项目名称", "金额(元)", "备注", "性质", "状态"}},
+            {w.记事本表格, {"记录ID", "时间", "记录标题"}},
+            {w.网址表格, {"记录ID", "网址标题", "网址"}},
+            {w.进货表格, {"记录ID", "进货时间", "分类", "名称", "编码", "数量", "进价", "实收"}},
+            {w.售货表格, {"记录ID", "进货时间", "分类", "名称", "编码", "数量", "售价", "实收"}},
+            {w.库存表格, {"记录ID", "进货时间", "分类", "名称", "编码", "数量", "进价", "售价"}},
+        };
+        for (const auto &row : table) {
+            row.grid->setRowCount(9);
+            if (row.grid == w.库存表格) row.grid->setColumnCount(3);   // set back to 8
+        }
+        SetUpGrids();
+        for (const auto &row : table) {
+            QCOMPARE(row.grid->rowCount(), 1);
+            QCOMPARE(row.grid->columnCount(), row.headers.size());
+            for (int c = 0; c < row.headers.size(); ++c) QCOMPARE(row.grid->cellText(0, c), row.headers[c]);
+        }
+        QCOMPARE(LedgerGridRef(), w.账务表格);
+    }
+
+    void taskFillComesRightAfterTheTaskHeader() {
+        MainWindowFixture f;
+        MainWindow w;
+        QString seen;
+        Hooks().FillTaskList = [&] {
+            // The task grid is ready, the ledger grid not yet cut back.
+            seen = QStringLiteral("%1/%2").arg(w.任务表格->cellText(0, 4)).arg(w.账务表格->rowCount());
+        };
+        w.账务表格->setRowCount(3);
+        SetUpGrids();
+        QCOMPARE(seen, QStringLiteral("状态/3"));
+        QCOMPARE(w.账务表格->rowCount(), 1);
+    }
+
+    void progressWindowFollowsTheProtocol() {
+        MainWindowFixture f;
+        MainWindow w;
+        w.move(200, 100);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(!ProgressWindow());
+        {
+            LoadProgress progress(40);
+            QWidget *window = ProgressWindow();
+            QVERIFY(window);
+            QVERIFY(window->isVisible());
+            QCOMPARE(window->parentWidget(), nullptr);
+            QVERIFY(!window->isModal());
+            QCOMPARE(window->windowTitle(), QString());
+            QCOMPARE(window->size(), QSize(124, 15));
+            QCOMPARE(window->pos(), QPoint(w.x() + 150, w.y() + 300));
+            auto *bar = window->findChild<QProgressBar *>(QStringLiteral("进度条1"));
+            QVERIFY(bar);
+            QCOMPARE(bar->geometry(), QRect(1, 1, 122, 13));
+            QCOMPARE(bar->maximum(), 40);
+            progress.setPosition(17);
+            QCOMPARE(bar->value(), 17);
+        }
+        QVERIFY(!ProgressWindow());   // destroyed at once after the walk
+        {
+            LoadProgress empty(0);   // an empty file: maximum 0, no position
+            QCOMPARE(ProgressWindow()->findChild<QProgressBar *>()->maximum(), 0);
+        }
+        QVERIFY(!ProgressWindow());
+    }
+};
+
+QTEST_MAIN(TestGridSetUp)
+#include "tst_grid_setup.moc"
