@@ -123,6 +123,7 @@ private slots:
         ScriptedDesktop desktop;
         TempProgram p;
         p.fill("账务", {{"日常", TempProgram::day(2009, 3, 5), "工资", "进账", 100.0, "", "正常"}});
+        p.fill("分类", {{"日常", "账务"}});
         QVERIFY(QFile::remove(p.filePath("项目")));
         p.open();
         RecordStore &s = p.store();
@@ -134,6 +135,7 @@ private slots:
         s.SelectRecordFile("记事本");
         QVERIFY(!s.AddRecord({Value("a")}));
         QCOMPARE(p.texts("账务"), (QList<QStringList>{{"日常", "2009年3月5日", "工资", "进账", "100", "", "正常"}}));
+        QCOMPARE(p.texts("分类"), (QList<QStringList>{{"日常", "账务"}}));
     }
 
     // The re-login writes 记住密码 of record 1 of an empty login file: nothing is appended.

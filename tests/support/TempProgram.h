@@ -31,7 +31,7 @@ public:
     enum class Data { Create, None };
     // Data::None leaves data/ missing (first start).
     explicit TempProgram(Data data = Data::Create);
-    ~TempProgram();   // closes the store, restores the previous program
+    ~TempProgram();   // closes the store; no program is installed afterwards
     TempProgram(const TempProgram &) = delete;
     TempProgram &operator=(const TempProgram &) = delete;
 

@@ -34,7 +34,7 @@ public:
     void SkipRecords(int count = 1);
     bool GoToRecord(int number);
     bool IsPastLastRecord() const;
-    int CurrentRecordNumber() const;
+    int CurrentRecordNumber() const;   // RecordCount() + 1 past the last record, 0 for a null file
     int RecordCount() const;
     Value ReadField(const QString &field) const;
     void WriteField(const QString &field, const Value &value);
