@@ -39,6 +39,7 @@ public:
     virtual QList<RunningProcess> ProcessList() = 0;
     virtual bool IsTrayAvailable() = 0;
     virtual QSize ScreenSize() = 0;
+    // Waits the given time; timers and paints go on, the user's input waits until the end.
     virtual void Pause(int milliseconds) = 0;
 };
 

@@ -360,6 +360,7 @@ Grid::Grid(QWidget *parent) : QWidget(parent), d(new Impl(this))
         emit cellDoubleClicked();
     });
 
+    setFocusProxy(d->view);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(d->view);
@@ -501,7 +502,11 @@ void Grid::insertRow(int row)
         d->model->viewRows += 1;
         d->model->endInsert();
     }
+    // The cursor keeps its row number; the view's current cell moved with its row, so it is
+    // put back where the cursor is.
     d->normaliseCursor();
+    if (row > 0)
+        d->applyCursor(false);
 }
 
 int Grid::cursorRow() const

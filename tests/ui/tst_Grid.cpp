@@ -262,6 +262,12 @@ void GridTest::cursor()
     QCOMPARE(grid.cursorRow(), 0);
     QCOMPARE(grid.cursorColumn(), 0);
 
+    // A row inserted above the cursor: the cursor keeps its number and the view shows it there.
+    grid.setCursorCell(3, 0);
+    grid.insertRow(2);
+    QCOMPARE(grid.cursorRow(), 3);
+    QCOMPARE(grid.view()->currentIndex(), grid.view()->model()->index(2, 0));
+
     // The last entry of a fill: set right after the rows were appended, before any event ran.
     grid.setRowCount(1);
     for (int r = 1; r <= 200; ++r)
