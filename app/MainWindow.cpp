@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
+#include <QToolButton>
 #include <algorithm>
 #include "GridSetUp.h"
 #include "Hooks.h"
@@ -105,6 +106,24 @@ QPixmap BannerPicture(QSize size) {
     return pixmap;
 }
 
+// A toolbar picture: one character on a coloured rounded square.
+QIcon GlyphIcon(const QString &glyph, const QColor &colour) {
+    QPixmap pixmap(64, 64);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawRoundedRect(QRectF(4, 4, 56, 56), 12, 12);
+    painter.setPen(Qt::white);
+    QFont font = painter.font();
+    font.setPixelSize(36);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(QRect(0, 0, 64, 62), Qt::AlignCenter, glyph);
+    return QIcon(pixmap);
+}
+
 }  // namespace
 
 MainWindow *TheMainWindow() { return g_mainWindow; }
@@ -156,16 +175,17 @@ void MainWindow::BuildControls() {
     工具条1->setGeometry(5, -3, 380, 72);
     QFont song(QStringLiteral("宋体"));
     工具条1->setFont(song);
-    const QStyle *s = style();
-    const std::pair<QString, QStyle::StandardPixmap> buttons[] = {
-        {QStringLiteral("流水账务"), QStyle::SP_FileDialogDetailedView},
-        {QStringLiteral("进 存 销"), QStyle::SP_DriveHDIcon},
-        {QStringLiteral("网址收藏"), QStyle::SP_DirLinkIcon},
-        {QStringLiteral("记事本"), QStyle::SP_FileIcon},
-        {QStringLiteral("电话本"), QStyle::SP_FileDialogContentsView},
-        {QStringLiteral("数据管理"), QStyle::SP_DialogSaveButton},
+    const struct {
+        const char *caption, *glyph;
+        QRgb colour;
+    } buttons[] = {
+        {"流水账务", "账", 0x2f6fb5}, {"进 存 销", "销", 0xd9822b}, {"网址收藏", "网", 0x3c9d5d},
+        {"记事本", "记", 0x8e5bb5},   {"电话本", "话", 0x2a9fa8},   {"数据管理", "数", 0x6b7785},
     };
-    for (const auto &[caption, icon] : buttons) 工具条1->addButton(caption, s->standardIcon(icon));
+    for (const auto &b : buttons) {
+        const int index = 工具条1->addButton(QString::fromUtf8(b.caption), GlyphIcon(QString::fromUtf8(b.glyph), QColor(b.colour)));
+        工具条1->button(index)->setFixedWidth(60);
+    }
 
     高级选择夹1 = Named(new TabControl(this), QStringLiteral("高级选择夹1"));
     高级选择夹1->setGeometry(14, 82, 831, 456);

@@ -44,7 +44,11 @@ void PrepareWebEngineSandbox() {
     if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
 
-HtmlView::HtmlView(QWidget *parent) : QWidget(parent) {}
+HtmlView::HtmlView(QWidget *parent) : QWidget(parent) {
+    // A page-coloured panel also while no page is loaded.
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Base);
+}
 
 bool HtmlView::setAddress(const QString &address) {
     const QString checked = CheckedWebAddress(address);
