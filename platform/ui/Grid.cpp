@@ -267,13 +267,29 @@ struct Grid::Impl : public QObject {
             const QModelIndex index = model->index(cursorRow - 1, cursorColumn);
             view->setCurrentIndex(index);
             if (scroll)
-                view->scrollTo(index);
+                scrollToCursor();
         } else {
             view->selectionModel()->clear();
             if (scroll && cursorRow == 0)
-                view->scrollToTop();
+                scrollToCursor();
         }
         applyingCursor = false;
+    }
+
+    // Brings the cursor's row into view. A view that is not shown has no size to scroll in
+    // (it would put the row at the top), so it scrolls once it is shown and laid out.
+    bool scrollPending = false;
+    void scrollToCursor()
+    {
+        if (!view->isVisible()) {
+            scrollPending = true;
+            return;
+        }
+        scrollPending = false;
+        if (cursorRow >= 1 && cursorRow <= model->viewRows && cursorColumn < model->viewColumns)
+            view->scrollTo(model->index(cursorRow - 1, cursorColumn));
+        else if (cursorRow == 0)
+            view->scrollToTop();
     }
 
     void cursorFromView(const QModelIndex &current)
@@ -288,6 +304,8 @@ struct Grid::Impl : public QObject {
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         const QEvent::Type type = event->type();
+        if (type == QEvent::Show && watched == view && scrollPending)
+            QMetaObject::invokeMethod(model, [this] { flush(); scrollToCursor(); }, Qt::QueuedConnection);
         if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick)
             return false;
         const auto *mouse = static_cast<QMouseEvent *>(event);
@@ -352,6 +370,7 @@ Grid::Grid(QWidget *parent) : QWidget(parent), d(new Impl(this))
     });
     header->viewport()->installEventFilter(d);
     d->view->viewport()->installEventFilter(d);
+    d->view->installEventFilter(d);
 
     connect(d->view->selectionModel(), &QItemSelectionModel::currentChanged, d,
             [this](const QModelIndex &current) { d->cursorFromView(current); });

@@ -60,6 +60,7 @@ private slots:
     void insertAndAppend();
     void cutAndRegrowGivesEmptyWhiteRows();
     void cursor();
+    void cursorSetBeforeShowScrollsOnlyWhenNeeded();
     void mouseMovesCursorBeforeTheEvents();
     void noEditing();
     void fillIsHandedOverInOneBatch();
@@ -275,6 +276,24 @@ void GridTest::cursor()
     grid.setCursorCell(grid.rowCount() - 3, 0);
     QCOMPARE(grid.cursorRow(), 198);
     QCOMPARE(grid.view()->currentIndex().row(), 197);
+}
+
+void GridTest::cursorSetBeforeShowScrollsOnlyWhenNeeded()
+{
+    // A window fills its list and puts the cursor on an early row before it is first shown: the
+    // list must still start at its first row, not with the cursor's row at the top.
+    Grid grid;
+    grid.resize(400, 200);
+    Fill(grid, 40, 2);
+    grid.setCursorCell(2, 0);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QTRY_COMPARE(grid.view()->rowAt(0), 0);
+    // A row out of sight is scrolled into view, also when set while hidden.
+    grid.hide();
+    grid.setCursorCell(39, 0);
+    grid.show();
+    QTRY_VERIFY(grid.view()->viewport()->rect().contains(grid.view()->visualRect(grid.view()->model()->index(38, 0))));
 }
 
 void GridTest::mouseMovesCursorBeforeTheEvents()
