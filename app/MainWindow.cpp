@@ -343,7 +343,6 @@ void MainWindow::OnMainWindowCreated() {
     for (Toolbar *bar : {工具条1, 工具条2, 工具条3, 工具条4}) bar->setBackgroundColor(0xFFFFFF);
     setWindowIcon(ProgramIcon());
     TrayIcon->show(ProgramIcon(), kTrayTip);
-    // The display setting of the page control: the tab strip scrolls when the tabs do not fit.
     DefaultViewPath() = JoinPath(ProgramDirectory(), QStringLiteral("/默认显示.ini"));
     CallHook(Hooks().AddCategoryTabsAll);
     layingOut_ = true;
