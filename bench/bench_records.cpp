@@ -6,7 +6,9 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <sqlite3.h>
+#include <unistd.h>
 #include <vector>
 #include "RecordStore.h"
 #include "text/Conversions.h"
@@ -19,6 +21,13 @@ constexpr int kEntries = 100000;
 const QStringList kFields = {"分类", "时间", "项目", "性质", "金额", "备注", "状态"};
 
 double Ms(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
+
+// CPU time of this thread in ms: a fairer peer comparison on a busy machine than the clock.
+double CpuMs() {
+    timespec ts;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
 
 void Line(const char *what, double ms) { std::printf("%-58s %10s ms\n", what, ToText(RoundNumber(ms, 3)).toUtf8().constData()); }
 
@@ -39,7 +48,8 @@ void Fill(RecordStore &store) {
 }
 
 // The peer: every column of every row, as SQLite hands it out (texts in the file's encoding).
-double BareSelectAll(const QString &path, double &check) {
+double BareSelectAll(const QString &path, double &check, double &cpu) {
+    const double cpu0 = CpuMs();
     QElapsedTimer t;
     t.start();
     sqlite3 *db = nullptr;
@@ -59,10 +69,12 @@ double BareSelectAll(const QString &path, double &check) {
     }
     sqlite3_finalize(s);
     sqlite3_close(db);
+    cpu = CpuMs() - cpu0;
     return Ms(t);
 }
 
-double OpenAndWalk(RecordStore &store, double &check) {
+double OpenAndWalk(RecordStore &store, double &check, double &cpu) {
+    const double cpu0 = CpuMs();
     QElapsedTimer t;
     t.start();
     store.OpenRecordStore();
@@ -75,8 +87,17 @@ double OpenAndWalk(RecordStore &store, double &check) {
         }
     }
     const double ms = Ms(t);
+    cpu = CpuMs() - cpu0;
     store.CloseAllRecordFiles();
     return ms;
+}
+
+// Resident memory of the process in MB (Linux).
+double ResidentMb() {
+    QFile statm("/proc/self/statm");
+    if (!statm.open(QIODevice::ReadOnly)) return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? TextToNumber(QString::fromLatin1(fields[1])) * double(sysconf(_SC_PAGESIZE)) / 1e6 : 0;
 }
 
 double Median(std::vector<double> v) {
@@ -99,18 +120,24 @@ int main(int argc, char **argv) {
     const QString ledger = store.RecordFilePath("账务");
 
     // Best of five runs each, taken alternately, after one warm-up of each.
-    double check = 0, bare = 1e300, walk = 1e300;
-    BareSelectAll(ledger, check);
-    OpenAndWalk(store, check);
+    double check = 0, bare = 1e300, walk = 1e300, bareCpu = 1e300, walkCpu = 1e300, cpu = 0;
+    BareSelectAll(ledger, check, cpu);
+    OpenAndWalk(store, check, cpu);
     for (int i = 0; i < 5; ++i) {
-        bare = std::min(bare, BareSelectAll(ledger, check));
-        walk = std::min(walk, OpenAndWalk(store, check));
+        bare = std::min(bare, BareSelectAll(ledger, check, cpu));
+        bareCpu = std::min(bareCpu, cpu);
+        walk = std::min(walk, OpenAndWalk(store, check, cpu));
+        walkCpu = std::min(walkCpu, cpu);
     }
     Line("bare SQLite SELECT * over 100,000 ledger entries", bare);
     Line("open the store and walk 100,000 entries, 7 fields read", walk);
     std::printf("%-58s %10s x (bar 1.5)\n", "walk / bare SELECT *", ToText(RoundNumber(walk / bare, 2)).toUtf8().constData());
+    std::printf("%-58s %10s x (CPU time %s / %s ms)\n", "walk / bare SELECT *, CPU time of the thread",
+                ToText(RoundNumber(walkCpu / bareCpu, 2)).toUtf8().constData(), ToText(RoundNumber(walkCpu, 1)).toUtf8().constData(),
+                ToText(RoundNumber(bareCpu, 1)).toUtf8().constData());
 
     store.OpenRecordStore();
+    std::printf("%-58s %10s MB\n", "resident memory with the store open", ToText(RoundNumber(ResidentMb(), 1)).toUtf8().constData());
     store.SelectRecordFile("账务");
     std::vector<double> adds;
     for (int i = 0; i < 21; ++i) {

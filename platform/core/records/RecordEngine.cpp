@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QStringView>
 #include <cmath>
 #include <fcntl.h>
@@ -170,6 +171,26 @@ private:
     std::vector<Column> columns_;
 };
 
+// Shared copies of the short texts of one column while a file loads.
+class TextPool {
+public:
+    QString text(QStringView t) {
+        if (t.isEmpty()) return QString();
+        if (t == QStringView(last_)) return last_;
+        if (t.size() > 32) return last_ = t.toString();
+        const auto it = pool_.constFind(t);
+        if (it != pool_.constEnd()) return last_ = it.value();
+        last_ = t.toString();
+        // The key views the pooled string's own characters, which never move or change.
+        if (pool_.size() < 1024) pool_.insert(QStringView(last_), last_);
+        return last_;
+    }
+
+private:
+    QHash<QStringView, QString> pool_;
+    QString last_;
+};
+
 struct RecordEngine::File {
     QString path;
     QString alias;
@@ -190,9 +211,18 @@ struct RecordEngine::File {
     int count() const { return int(rowids.size()); }
     bool onRecord() const { return pos >= 0 && pos < count(); }
 
+    // Field names are mostly two characters long: their first characters tell them apart
+    // before a whole comparison.
+    std::vector<char16_t> firstChars;
+    void indexNames() {
+        firstChars.clear();
+        for (const FieldDecl &f : fields) firstChars.push_back(f.name.isEmpty() ? 0 : f.name.front().unicode());
+    }
     int column(const QString &name) const {
-        for (size_t i = 0; i < fields.size(); ++i)
-            if (fields[i].name == name) return int(i);
+        if (name.isEmpty()) return -1;
+        const char16_t first = name.front().unicode();
+        for (size_t i = 0; i < firstChars.size(); ++i)
+            if (firstChars[i] == first && fields[i].name == name) return int(i);
         return -1;
     }
 
@@ -235,9 +265,9 @@ struct RecordEngine::File {
                 newCells.reserve(size_t(n));
             }
         }
-        // Texts repeat a lot down a column (categories, items, states): a repeated text shares
-        // the previous record's string instead of holding its own copy.
-        std::vector<QString> previous(fields.size());
+        // Texts repeat a lot down a column (categories, items, natures, states): a short text
+        // seen before in the column shares that string instead of holding its own copy.
+        std::vector<TextPool> pools(fields.size());
         sqlite3_stmt *s = select.get();
         int rc;
         while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
@@ -248,10 +278,7 @@ struct RecordEngine::File {
                 if (type == FieldType::Text) {
                     // NULL gives no pointer, which reads as the empty text.
                     const auto *p = static_cast<const QChar *>(sqlite3_column_text16(s, col));
-                    const qsizetype n = sqlite3_column_bytes16(s, col) / 2;
-                    QString &prev = previous[size_t(i)];
-                    if (QStringView(prev) != QStringView(p, n)) prev = QString(p, n);
-                    newCells.appendText(size_t(i), prev);
+                    newCells.appendText(size_t(i), pools[size_t(i)].text(QStringView(p, sqlite3_column_bytes16(s, col) / 2)));
                     continue;
                 }
                 const int stored = sqlite3_column_type(s, col);
@@ -391,6 +418,7 @@ bool RecordEngine::OpenRecordFile(const QString &path, const QString &alias, con
             known.push_back(TypeFromDeclaration(declared, type));
             f->fields.push_back({name, type});
         }
+        f->indexNames();
         ok = ok && rc == SQLITE_DONE && !f->fields.empty();
     }
     for (size_t i = 0; ok && i < expected.size(); ++i) {
