@@ -287,6 +287,26 @@ private slots:
         QCOMPARE(e_.CurrentRecordNumber(), 4);
     }
 
+    // Repeated texts share storage in memory: each record still reads back its own text, also
+    // after one of them is changed.
+    void repeatedTextsReadBackAfterReopening() {
+        const QString longText(40, u'重');
+        QStringList expected;
+        for (int i = 0; i < 3000; ++i) {
+            const QString item = i % 7 == 0 ? longText : i % 5 == 0 ? QString() : "项目" + ToText(i % 3);
+            expected << item;
+            QVERIFY(e_.AddRecord({Value("日常"), Omitted, Value(item)}));
+        }
+        e_.CloseAllRecordFiles();
+        QVERIFY(e_.OpenRecordFile(ledger_, "账务", kLedger));
+        e_.SelectRecordFile("账务");
+        QCOMPARE(Items(), expected);
+        QVERIFY(e_.GoToRecord(2));
+        e_.WriteField("项目", Value("改"));
+        expected[1] = "改";
+        QCOMPARE(Items(), expected);
+    }
+
     void numbersAndDatesReadBackExactly() {
         const double numbers[] = {0.1 + 0.2, 1e300, -0.0, 123456789012345.0, 5e-324, 1746};
         const DateTime dates[] = {kEmptyDate, MakeDateTime(kLastDay, 86399), DateTime(0), Day(2009, 3, 5, 86399)};
