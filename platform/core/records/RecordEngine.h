@@ -36,9 +36,14 @@ public:
     bool IsPastLastRecord() const;
     int CurrentRecordNumber() const;   // RecordCount() + 1 past the last record, 0 for a null file
     int RecordCount() const;
+    // Past the last record, or for a field the file does not have: the empty value.
     Value ReadField(const QString &field) const;
+    // Converts the value to the field's type. Past the last record, or with a number that is
+    // not finite, nothing changes.
     void WriteField(const QString &field, const Value &value);
     bool FindRecord(const std::function<bool()> &condition);
+    // False, and nothing added or changed, for more values than fields, a number that is not
+    // finite, a null file, or (ModifyRecord) a position past the last record.
     bool AddRecord(const FieldValues &values = {});
     void AddBlankRecord();
     bool ModifyRecord(const FieldValues &values);
