@@ -2,7 +2,9 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QPointer>
+#include "Categories.h"
 #include "CommitOnIdle.h"
+#include "LedgerHooks.h"
 #include "LoginWindow.h"
 #include "Program.h"
 #include "QuitSignals.h"
@@ -22,6 +24,8 @@ void UseChineseFont(QApplication &app) {
 }  // namespace
 
 int main(int argc, char **argv) {
+    // The side panel's web view shares its GL context with the widgets.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     UseChineseFont(app);
     // The program ends when the login window goes away, not when its last window closes
@@ -32,6 +36,9 @@ int main(int argc, char **argv) {
     lhj::SetProgram(&program);
     lhj::InstallCommitOnIdle(program.store);
     lhj::InstallQuitSignals();
+    // Each subsystem fills its entries of the core's hooks table.
+    lhj::InstallCategoryHooks();
+    lhj::InstallLedgerHooks();
 
     int rc = 0;
     {
