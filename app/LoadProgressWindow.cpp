@@ -1,6 +1,7 @@
 #include "LoadProgressWindow.h"
 #include <QProgressBar>
 #include <QWidget>
+#include <algorithm>
 #include "MainWindow.h"
 
 namespace lhj {
@@ -37,12 +38,23 @@ LoadProgress::LoadProgress(int maximum) : window_(new LoadProgressWindow) {
 
 LoadProgress::~LoadProgress() { delete window_; }
 
+// The bar is touched only when what it draws would change: when the filled length in pixels of
+// the bar's width moves, or the position reaches either end. A fill sets the position at every
+// record it visits; formatting and drawing the bar each time would cost more than the fill.
+// A position outside the range leaves the bar as it is, as QProgressBar::setValue does.
 void LoadProgress::setPosition(int position) {
     QProgressBar *bar = window_->进度条1;
-    if (position == bar->value()) return;
+    const int current = bar->value();
+    if (position == current) return;
+    const int minimum = bar->minimum(), maximum = bar->maximum();
+    const auto inside = [&](int value) { return value > minimum && value < maximum; };
+    if (inside(position) && inside(current)) {
+        const qint64 span = qint64(maximum) - minimum, width = std::max(1, bar->width());
+        if ((qint64(position) - minimum) * width / span == (qint64(current) - minimum) * width / span) return;
+    }
     bar->setValue(position);
     // Fills process no events, so the bar is drawn here and now.
-    bar->repaint();
+    if (bar->value() != current) bar->repaint();
 }
 
 }  // namespace lhj

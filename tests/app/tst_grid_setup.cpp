@@ -125,6 +125,16 @@ private slots:
             progress.setPosition(17);
             QCOMPARE(bar->value(), 17);
         }
+        {
+            // A long walk: the bar follows within one pixel of its width and ends full.
+            LoadProgress progress(100000);
+            auto *bar = ProgressWindow()->findChild<QProgressBar *>();
+            for (int i = 1; i <= 50000; ++i) progress.setPosition(i);
+            QVERIFY(50000 - bar->value() <= 100000 / bar->width() + 1);
+            QVERIFY(bar->value() <= 50000);
+            for (int i = 50001; i <= 100000; ++i) progress.setPosition(i);
+            QCOMPARE(bar->value(), 100000);
+        }
         QVERIFY(!ProgressWindow());   // destroyed at once after the walk
         {
             LoadProgress empty(0);   // an empty file: maximum 0, no position
