@@ -86,7 +86,68 @@ void IncrementDigits(std::string &digits)
     digits.insert(digits.begin(), '1');
 }
 
-QString Latin1(const std::string &s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
+// Texts are built in a small buffer of UTF-16 units and copied once into their QString: a
+// list fill converts every number it shows.
+class TextBuffer {
+public:
+    void put(char16_t c) { units_[size_++] = c; }
+    void put(const char *ascii, size_t count) {
+        for (size_t i = 0; i < count; ++i) units_[size_++] = char16_t(ascii[i]);
+    }
+    void put(const char *ascii) { put(ascii, std::char_traits<char>::length(ascii)); }
+    void repeat(char16_t c, size_t count) {
+        for (size_t i = 0; i < count; ++i) units_[size_++] = c;
+    }
+    // The decimal digits of `magnitude`, at least `width` of them (leading zeros).
+    void digits(unsigned long long magnitude, int width = 1) {
+        char16_t reversed[24];
+        int n = 0;
+        do {
+            reversed[n++] = char16_t(u'0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude != 0 || n < width);
+        while (n > 0) units_[size_++] = reversed[--n];
+    }
+    void integer(long long number) {
+        if (number < 0) put(u'-');
+        // The magnitude in unsigned arithmetic: the most negative number has no positive twin.
+        digits(number < 0 ? 0ULL - static_cast<unsigned long long>(number) : static_cast<unsigned long long>(number));
+    }
+    QString text() const { return QString(reinterpret_cast<const QChar *>(units_), qsizetype(size_)); }
+
+private:
+    char16_t units_[64];   // the longest texts are near 25 units ("-1.23456789012345e-308")
+    size_t size_ = 0;
+};
+
+// Exactly a number of ten-thousandths, far enough below 1e15 that no shorter decimal reads back
+// as the same double: the shortest text is then those digits, trailing zeros dropped. Amounts of
+// money take this way; every other number the general one.
+bool PutTenThousandths(TextBuffer &out, double number)
+{
+    constexpr double kScale = 10000.0;
+    if (!(std::fabs(number) < 1e10))
+        return false;
+    const long long scaled = std::llround(number * kScale);
+    if (double(scaled) / kScale != number)
+        return false;
+    const unsigned long long magnitude =
+        scaled < 0 ? 0ULL - static_cast<unsigned long long>(scaled) : static_cast<unsigned long long>(scaled);
+    if (scaled < 0)
+        out.put(u'-');
+    out.digits(magnitude / 10000);
+    unsigned long long fraction = magnitude % 10000;
+    if (fraction == 0)
+        return true;
+    int width = 4;
+    while (fraction % 10 == 0) {
+        fraction /= 10;
+        --width;
+    }
+    out.put(u'.');
+    out.digits(fraction, width);
+    return true;
+}
 
 }  // namespace
 
@@ -94,40 +155,62 @@ QString ToText(double number)
 {
     if (!std::isfinite(number) || number == 0.0)
         return QStringLiteral("0");
+    TextBuffer out;
+    if (PutTenThousandths(out, number))
+        return out.text();
     const Decimal d = ToDecimal(number);
     const int count = int(d.digits.size());
-    std::string out = d.negative ? "-" : "";
+    if (d.negative)
+        out.put(u'-');
     if (d.exponent < -6 || d.exponent >= 15) {
-        out += d.digits[0];
+        out.put(char16_t(d.digits[0]));
         if (count > 1) {
-            out += '.';
-            out.append(d.digits, 1);
+            out.put(u'.');
+            out.put(d.digits.data() + 1, size_t(count - 1));
         }
-        out += 'e';
-        out += std::to_string(d.exponent);
+        out.put(u'e');
+        out.integer(d.exponent);
     } else if (d.exponent >= 0) {
         const int integerDigits = d.exponent + 1;
-        out.append(d.digits, 0, size_t(std::min(count, integerDigits)));
+        out.put(d.digits.data(), size_t(std::min(count, integerDigits)));
         if (count < integerDigits)
-            out.append(size_t(integerDigits - count), '0');
+            out.repeat(u'0', size_t(integerDigits - count));
         if (count > integerDigits) {
-            out += '.';
-            out.append(d.digits, size_t(integerDigits));
+            out.put(u'.');
+            out.put(d.digits.data() + integerDigits, size_t(count - integerDigits));
         }
     } else {
-        out += "0.";
-        out.append(size_t(-d.exponent - 1), '0');
-        out += d.digits;
+        out.put("0.");
+        out.repeat(u'0', size_t(-d.exponent - 1));
+        out.put(d.digits.data(), size_t(count));
     }
-    return Latin1(out);
+    return out.text();
 }
 
-QString ToText(int number) { return QString::number(number); }
-QString ToText(long number) { return QString::number(number); }
-QString ToText(long long number) { return QString::number(number); }
-QString ToText(unsigned number) { return QString::number(number); }
-QString ToText(unsigned long number) { return QString::number(number); }
-QString ToText(unsigned long long number) { return QString::number(number); }
+namespace {
+
+QString IntegerText(long long number)
+{
+    TextBuffer out;
+    out.integer(number);
+    return out.text();
+}
+
+QString IntegerText(unsigned long long number)
+{
+    TextBuffer out;
+    out.digits(number);
+    return out.text();
+}
+
+}  // namespace
+
+QString ToText(int number) { return IntegerText(static_cast<long long>(number)); }
+QString ToText(long number) { return IntegerText(static_cast<long long>(number)); }
+QString ToText(long long number) { return IntegerText(number); }
+QString ToText(unsigned number) { return IntegerText(static_cast<unsigned long long>(number)); }
+QString ToText(unsigned long number) { return IntegerText(static_cast<unsigned long long>(number)); }
+QString ToText(unsigned long long number) { return IntegerText(number); }
 
 QString ToText(DateTime dt)
 {
@@ -136,10 +219,22 @@ QString ToText(DateTime dt)
     SplitDateTime(dt, dayNumber, second);
     int year = 0, month = 0, day = 0;
     DateFromDay(dayNumber, year, month, day);
-    QString text = QStringLiteral("%1年%2月%3日").arg(year).arg(month).arg(day);
-    if (second != 0)
-        text += QStringLiteral("%1时%2分%3秒").arg(second / 3600).arg(second / 60 % 60).arg(second % 60);
-    return text;
+    TextBuffer out;
+    out.integer(year);
+    out.put(u'年');
+    out.integer(month);
+    out.put(u'月');
+    out.integer(day);
+    out.put(u'日');
+    if (second != 0) {
+        out.integer(second / 3600);
+        out.put(u'时');
+        out.integer(second / 60 % 60);
+        out.put(u'分');
+        out.integer(second % 60);
+        out.put(u'秒');
+    }
+    return out.text();
 }
 
 double TextToNumber(const QString &text)

@@ -32,6 +32,7 @@ class TestConversions : public QObject {
 private slots:
     void numberToText_data();
     void numberToText();
+    void integersToText();
     void textToNumber_data();
     void textToNumber();
     void typedNumbersReadBackIdentical();
@@ -69,6 +70,12 @@ void TestConversions::numberToText_data()
     QTest::newRow("small plain") << 0.000123 << "0.000123";
     QTest::newRow("rounds up to 1e15") << 999999999999999.9 << "1e15";
     QTest::newRow("money") << 19.99 * 3 << "59.97";
+    QTest::newRow("four places") << -1234.5678 << "-1234.5678";
+    QTest::newRow("four places, zeros inside") << 0.0001 << "0.0001";
+    QTest::newRow("largest four places") << 9999999999.9999 << "9999999999.9999";
+    QTest::newRow("five places") << 0.00005 << "0.00005";
+    QTest::newRow("next to a ten-thousandth") << 0.1 + 1e-12 << "0.100000000001";
+    QTest::newRow("large with places") << 12345678901.25 << "12345678901.25";
     QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << "0";
     QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << "0";
 }
@@ -78,6 +85,16 @@ void TestConversions::numberToText()
     QFETCH(double, value);
     QFETCH(QString, text);
     QCOMPARE(ToText(value), text);
+}
+
+void TestConversions::integersToText()
+{
+    QCOMPARE(ToText(0), QStringLiteral("0"));
+    QCOMPARE(ToText(-7), QStringLiteral("-7"));
+    QCOMPARE(ToText(INT_MIN), QStringLiteral("-2147483648"));
+    QCOMPARE(ToText(std::numeric_limits<long long>::min()), QStringLiteral("-9223372036854775808"));
+    QCOMPARE(ToText(std::numeric_limits<unsigned long long>::max()), QStringLiteral("18446744073709551615"));
+    QCOMPARE(ToText(100000u), QStringLiteral("100000"));
 }
 
 void TestConversions::textToNumber_data()
