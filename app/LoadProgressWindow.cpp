@@ -43,18 +43,22 @@ LoadProgress::~LoadProgress() { delete window_; }
 // record it visits; formatting and drawing the bar each time would cost more than the fill.
 // A position outside the range leaves the bar as it is, as QProgressBar::setValue does.
 void LoadProgress::setPosition(int position) {
+    if (position >= sameFrom_ && position <= sameTo_) return;   // drawn as the bar is now
     QProgressBar *bar = window_->进度条1;
-    const int current = bar->value();
-    if (position == current) return;
-    const int minimum = bar->minimum(), maximum = bar->maximum();
-    const auto inside = [&](int value) { return value > minimum && value < maximum; };
-    if (inside(position) && inside(current)) {
-        const qint64 span = qint64(maximum) - minimum, width = std::max(1, bar->width());
-        if ((qint64(position) - minimum) * width / span == (qint64(current) - minimum) * width / span) return;
-    }
+    const int before = bar->value();
     bar->setValue(position);
+    if (bar->value() == before) return;
     // Fills process no events, so the bar is drawn here and now.
-    if (bar->value() != current) bar->repaint();
+    bar->repaint();
+    const int minimum = bar->minimum(), maximum = bar->maximum();
+    sameFrom_ = sameTo_ = position;
+    if (position <= minimum || position >= maximum) return;
+    // The positions between the ends whose length in pixels is this one's.
+    const qint64 span = qint64(maximum) - minimum, width = std::max(1, bar->width());
+    const qint64 pixels = (qint64(position) - minimum) * width / span;
+    const auto firstOf = [&](qint64 length) { return minimum + (length * span + width - 1) / width; };
+    sameFrom_ = int(std::max<qint64>(firstOf(pixels), minimum + 1));
+    sameTo_ = int(std::min<qint64>(firstOf(pixels + 1) - 1, maximum - 1));
 }
 
 }  // namespace lhj

@@ -19,6 +19,9 @@ public:
 
 private:
     LoadProgressWindow *window_;
+    // Positions that draw the bar as it is now (none to begin with).
+    int sameFrom_ = 1;
+    int sameTo_ = 0;
 };
 
 }  // namespace lhj
