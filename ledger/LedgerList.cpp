@@ -14,8 +14,11 @@
 #include "text/IniFile.h"
 #include "text/Paths.h"
 
-#include <QHash>
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 namespace lhj {
 
@@ -26,6 +29,7 @@ const QString kInLabel = QStringLiteral("进账:");
 const QString kOutLabel = QStringLiteral("出账:");
 const QString kRestLabel = QStringLiteral("剩余:");
 constexpr int kLedgerColumns = 7;
+constexpr unsigned kWhiteCells = 0xFFFFFF;
 
 Grid *LedgerGrid() { return LedgerGridRef(); }
 
@@ -36,11 +40,13 @@ void WriteTotalsRow(Grid &grid, int row) {
 }
 
 // The seven cells of a listed entry from the current record of "账务".
-void WriteEntryCells(Grid &grid, int row, const QString &nature, const QString &state, const QString &time,
-                     double amount) {
+void WriteEntryCells(Grid &grid, int row, QString nature, QString state, const QString &time, double amount) {
     RecordStore &store = Store();
-    grid.setRowTexts(row, {ToText(store.CurrentRecordNumber()), time, store.ReadField(LedgerEntry::Item).toText(),
-                           ToText(amount), store.ReadField(LedgerEntry::Remark).toText(), nature, state});
+    std::array<QString, kLedgerColumns> cells{ToText(store.CurrentRecordNumber()), time,
+                                              store.ReadField(LedgerEntry::Item).toText(), ToText(amount),
+                                              store.ReadField(LedgerEntry::Remark).toText(), std::move(nature),
+                                              std::move(state)};
+    grid.moveRowTexts(row, cells);
 }
 
 void AddToTotals(const QString &nature, double amount) {
@@ -52,17 +58,30 @@ void AddToTotals(const QString &nature, double amount) {
 }
 
 // Date texts of a fill: a ledger has far fewer days than entries, so each day's text is made
-// once and shared by its rows.
+// once and shared by its rows. A small table indexed by the date-time's bits keeps the texts met
+// last; a date-time that is not there is converted again (and takes its place).
 class DateTexts {
 public:
     const QString &of(DateTime time) {
-        auto it = texts_.find(time.days);
-        if (it == texts_.end()) it = texts_.insert(time.days, ToText(time));
-        return *it;
+        uint64_t bits;
+        std::memcpy(&bits, &time.days, sizeof bits);
+        Slot &slot = slots_[size_t((bits * 0x9E3779B97F4A7C15ULL) >> (64 - kSlotBits))];
+        if (!slot.used || slot.bits != bits) {
+            slot.text = ToText(time);
+            slot.bits = bits;
+            slot.used = true;
+        }
+        return slot.text;
     }
 
 private:
-    QHash<double, QString> texts_;
+    static constexpr int kSlotBits = 11;
+    struct Slot {
+        uint64_t bits = 0;
+        bool used = false;
+        QString text;
+    };
+    std::vector<Slot> slots_ = std::vector<Slot>(size_t(1) << kSlotBits);
 };
 
 bool IsNoUpperBound(DateTime end) { return end.days == 0.0 || end == kEmptyDate; }
@@ -114,7 +133,10 @@ void FillLedgerGrid(DateTime start, DateTime end, const QString &category, const
     store.SelectRecordFile(LedgerEntry::Alias);
     store.GoFirstRecord();
     TheLedgerList().totals = LedgerPageTotals{};
-    grid->setRowCount(1);
+    // The rows of the last fill are written over in place and the rest cut at the end: the
+    // texts they held are let go one row at a time, where their memory serves the next row.
+    if (grid->rowCount() < 1) grid->setRowCount(1);
+    int row = 0;   // the last row written
     const bool upperBound = !IsNoUpperBound(end);
     DateTexts dates;
     {
@@ -126,16 +148,18 @@ void FillLedgerGrid(DateTime start, DateTime end, const QString &category, const
             if (upperBound && CompareDateTime(time, end) > 0) continue;
             if (!category.isEmpty() && store.ReadField(LedgerEntry::Category).toText() != category) continue;
             if (!item.isEmpty() && store.ReadField(LedgerEntry::Item).toText() != item) continue;
-            const QString entryNature = store.ReadField(LedgerEntry::Nature).toText();
+            QString entryNature = store.ReadField(LedgerEntry::Nature).toText();
             if (!nature.isEmpty() && entryNature != nature) continue;
-            const QString entryState = store.ReadField(LedgerEntry::State).toText();
+            QString entryState = store.ReadField(LedgerEntry::State).toText();
             if (!state.isEmpty() && entryState != state) continue;
             const double amount = store.ReadField(LedgerEntry::Amount).toNumber();
             AddToTotals(entryNature, amount);
-            grid->appendRow();
-            WriteEntryCells(*grid, grid->rowCount() - 1, entryNature, entryState, dates.of(time), amount);
+            if (++row == grid->rowCount()) grid->appendRow();
+            WriteEntryCells(*grid, row, std::move(entryNature), std::move(entryState), dates.of(time), amount);
         }
     }
+    grid->setRowCount(row + 1);
+    grid->setBlockColor(1, 0, row, grid->columnCount() - 1, kWhiteCells);   // white, as new rows are
     grid->appendRow();
     grid->appendRow();
     WriteTotalsRow(*grid, grid->rowCount() - 1);

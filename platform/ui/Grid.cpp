@@ -54,7 +54,14 @@ public:
         if (!colours_.empty())
             colours_.resize(texts_.size(), kWhite);
     }
-    void appendRow() { setRows(rows_ + 1); }
+    void appendRow()
+    {
+        for (int c = 0; c < columns_; ++c)
+            texts_.emplace_back();
+        if (!colours_.empty())
+            colours_.resize(texts_.size(), kWhite);
+        ++rows_;
+    }
     void insertRow(int row)
     {
         const auto offset = std::ptrdiff_t(size_t(row) * size_t(columns_));
@@ -469,6 +476,16 @@ void Grid::setRowTexts(int row, const QStringList &texts)
     const qsizetype count = std::min<qsizetype>(texts.size(), d->columnTotal());
     for (qsizetype c = 0; c < count; ++c)
         d->cells.text(row, int(c)) = texts.at(c);
+    d->markCells(row, row);
+}
+
+void Grid::moveRowTexts(int row, std::span<QString> texts)
+{
+    if (!d->cells.contains(row, 0))
+        return;
+    const size_t count = std::min(texts.size(), size_t(d->columnTotal()));
+    for (size_t c = 0; c < count; ++c)
+        d->cells.text(row, int(c)) = std::move(texts[c]);
     d->markCells(row, row);
 }
 

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <span>
 
 class QTableView;
 
@@ -40,6 +41,8 @@ public:
     void insertRow(int row);          // one empty row before `row` (clamped; at the end: append)
     // Writes the texts into the cells of `row` from column 0 on (a row's worth in one call).
     void setRowTexts(int row, const QStringList &texts);
+    // The same, moving the texts into the cells (a list fill's rows); what `texts` holds after is unspecified.
+    void moveRowTexts(int row, std::span<QString> texts);
 
     int cursorRow() const;
     int cursorColumn() const;

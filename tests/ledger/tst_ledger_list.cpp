@@ -3,6 +3,7 @@
 // the page toolbar.
 #include <QApplication>
 #include <QLineEdit>
+#include <QTableView>
 #include <QToolButton>
 #include <QtTest>
 #include "LedgerPageFixture.h"
@@ -49,6 +50,7 @@ private slots:
     void rowsAndTotals();
     void emptyLedger();
     void cursorRule();
+    void refillWritesOverThePreviousRows();
     void fixedRowsOnlyWhenPresent();
     void tabChangeAndTrimmedTitle();
     void doubleClickGate();
@@ -150,6 +152,42 @@ void TestLedgerList::cursorRule() {
     FillLedgerGrid();
     QCOMPARE(page.listedIds(), (QStringList{"1", "2", "3", "4", "5", "6"}));
     QCOMPARE(page.grid().cursorRow(), 6);
+}
+
+// A refill writes over the rows of the last fill: nothing of them is left in the grid or in
+// what the view shows, whether the list got shorter or longer.
+void TestLedgerList::refillWritesOverThePreviousRows() {
+    LedgerPage page;
+    page.program.fill("账务", Entries());
+    page.build();
+    Grid &grid = page.grid();
+    const auto viewRows = [&] {
+        QAbstractItemModel *model = grid.view()->model();
+        QList<QStringList> rows;
+        for (int r = 0; r < model->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < model->columnCount(); ++c) cells << model->index(r, c).data().toString();
+            rows << cells;
+        }
+        return rows;
+    };
+    QCOMPARE(viewRows().size(), 7);
+    grid.setBlockColor(1, 0, 2, 6, 0x00FF00);
+
+    FillLedgerGrid(kEmptyDate, kEmptyDate, "基本账务", "房租");
+    const QStringList rent = {"2", "2009年3月5日", "房租", "300.5", "三月", "出账", "结算"};
+    QCOMPARE(page.rows(), (QList<QStringList>{kHeader, rent, kBlank, Totals("0", "300.5", "-300.5")}));
+    QCOMPARE(viewRows(), page.rows().mid(1));
+    QCOMPARE(grid.cellColor(1, 0), 0xFFFFFFu);
+
+    FillLedgerGrid();
+    const QList<QStringList> all = page.rows();
+    QCOMPARE(all.size(), 9);
+    QCOMPARE(all[3], (QStringList{"3", "2009年3月5日", "工资", "50", "", "进账", "正常"}));
+    QCOMPARE(all[7], kBlank);
+    QCOMPARE(all[8], Totals("1250", "327.5", "922.5"));
+    QCOMPARE(viewRows(), all.mid(1));
+    QCOMPARE(grid.cellColor(2, 6), 0xFFFFFFu);
 }
 
 void TestLedgerList::fixedRowsOnlyWhenPresent() {

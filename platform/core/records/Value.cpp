@@ -1,15 +1,20 @@
 #include "records/Value.h"
 #include "text/Conversions.h"
+#include <utility>
 
 namespace lhj {
 
-QString Value::toText() const {
+QString Value::toText() const & {
     switch (type_) {
     case FieldType::Number: return ToText(number_);
     case FieldType::DateTime: return ToText(DateTime(number_));
     case FieldType::Text: break;
     }
     return text_;
+}
+
+QString Value::toText() && {
+    return type_ == FieldType::Text ? std::move(text_) : std::as_const(*this).toText();
 }
 
 double Value::toNumber() const {

@@ -20,7 +20,8 @@ public:
 
     FieldType type() const { return type_; }
     // Each accessor converts with the program's one conversion of that kind.
-    QString toText() const;
+    QString toText() const &;
+    QString toText() &&;   // the same; a text value hands over its text instead of a copy
     double toNumber() const;
     DateTime toDateTime() const;
     Value convertedTo(FieldType type) const;
