@@ -435,12 +435,14 @@ void MainWindow::changeEvent(QEvent *event) {
 
 void MainWindow::OnMainWindowMoved() {
     if (!(windowState() & Qt::WindowMinimized)) return;
-    // Without a tray the window stays minimised in the task bar, where it can be reached.
-    if (!TheDesktop().IsTrayAvailable()) return;
+    // Without a tray the window stays minimised in the task bar, where it can be reached. So it
+    // does while another modal window is open: that window blocks the tray icon's clicks, so a
+    // hidden window could never be shown again (and every later start would be refused).
+    if (!TheDesktop().IsTrayAvailable() || !TrayMenuMayAct()) return;
     TrayIcon->show(ProgramIcon(), kTrayTip);
     // Hidden once the state change has been handled, so that showing it again restores it.
     QTimer::singleShot(0, this, [this] {
-        if (windowState() & Qt::WindowMinimized) hide();
+        if ((windowState() & Qt::WindowMinimized) && TrayMenuMayAct()) hide();
     });
 }
 
@@ -528,7 +530,9 @@ void OpenMainWindowModal(LoginWindow *login) {
     if (!window) return;
     QEventLoop loop;
     QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
-    window->setWindowModality(Qt::ApplicationModal);
+    // Modal over a window hierarchy of its own: the hidden login window waits, while the tray
+    // icon (a window of its own) still takes clicks, so 管理 pops up while the window shows.
+    window->setWindowModality(Qt::WindowModal);
     window->show();
     if (window) loop.exec();
 }

@@ -332,6 +332,30 @@ private slots:
         QVERIFY(w.windowState() & Qt::WindowMinimized);
     }
 
+    void minimisedOverAModalWindowStaysReachable() {
+        // The open dialog blocks the tray icon's clicks: hidden, the window could not come back.
+        MainWindowFixture f;
+        MainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QDialog dialog(&w);
+        bool visible = false, minimised = false;
+        QTimer::singleShot(0, &dialog, [&] {
+            w.setWindowState(Qt::WindowMinimized);
+            QTest::qWait(50);
+            visible = w.isVisible();
+            minimised = w.windowState() & Qt::WindowMinimized;
+            dialog.reject();
+        });
+        dialog.exec();
+        QVERIFY(visible);
+        QVERIFY(minimised);
+        // With the dialog gone the tray takes the window again.
+        w.setWindowState(Qt::WindowNoState);
+        w.setWindowState(Qt::WindowMinimized);
+        QTRY_VERIFY(!w.isVisible());
+    }
+
     void trayMenuWaitsForAModalWindow() {
         MainWindowFixture f;
         QPointer<MainWindow> w = new MainWindow;

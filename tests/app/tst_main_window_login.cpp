@@ -2,6 +2,7 @@
 // window; a second login builds a fresh MainWindow; 退出程序 and the close box end the program.
 #include <QAction>
 #include <QCheckBox>
+#include <QPushButton>
 #include <QtTest>
 #include "Categories.h"
 #include "GridSetUp.h"
@@ -82,6 +83,29 @@ private slots:
         QVERIFY(ledgerRefFresh);
         QTRY_VERIFY(run.login.isNull());   // 退出程序 ends the program
         QCOMPARE(TheMainWindow(), nullptr);
+    }
+
+    void trayIconTakesClicksWhileTheMainWindowShows() {
+        // The tray icon is a top-level window of its own (on an XEmbed tray): the main window's
+        // modality must not block it, or 管理 (the only way to 重新登陆) never pops up.
+        Run run;
+        StoreAccountWithFlags(run);
+        LoginWindow *login = run.start();
+        typeLogin(login, QStringLiteral("admin"), QStringLiteral("pw"));
+        bool clicked = false;
+        auto watch = whenModal<MainWindow>([&](MainWindow *main) {
+            QPushButton standIn(QStringLiteral("tray"));
+            QObject::connect(&standIn, &QPushButton::clicked, [&] { clicked = true; });
+            standIn.show();
+            // Clicked through its window, as the window system delivers clicks: blocked windows drop them.
+            if (QTest::qWaitForWindowExposed(&standIn))
+                QTest::mouseClick(standIn.windowHandle(), Qt::LeftButton, {}, standIn.rect().center());
+            main->close();
+        });
+        QTest::mouseClick(login->按钮1, Qt::LeftButton);
+        QVERIFY(watch->wait());
+        QVERIFY(clicked);
+        QTRY_VERIFY(run.login.isNull());
     }
 
     void closeBoxEndsTheProgram() {
