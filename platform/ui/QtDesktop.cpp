@@ -11,6 +11,7 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 #include "ui/GridPrint.h"
 
 namespace lhj {
@@ -87,6 +88,12 @@ QMessageBox *CreateMessageBox(const QString &text, int flags, const QString &tit
     box->setWindowModality(Qt::ApplicationModal);
     if (flags & mb::SystemModal)
         box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    // "No title" is an empty title bar: left empty, the window system would be given the
+    // program's file name instead. The widget's own title stays empty.
+    if (title.isEmpty()) {
+        box->winId();
+        if (QWindow *window = box->windowHandle()) window->setTitle(QStringLiteral(" "));
+    }
     return box;
 }
 
