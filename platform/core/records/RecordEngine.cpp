@@ -2,9 +2,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QStringView>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -171,24 +172,37 @@ private:
     std::vector<Column> columns_;
 };
 
-// Shared copies of the short texts of one column while a file loads.
+bool SameUnits(QStringView a, QStringView b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), size_t(a.size()) * sizeof(QChar)) == 0;
+}
+
+// Shared copies of the short texts of one column while a file loads: a small table indexed by a
+// hash of the text keeps the texts met last (a text that is not there takes its place), so a
+// text repeated down the column is held once.
 class TextPool {
 public:
-    QString text(QStringView t) {
-        if (t.isEmpty()) return QString();
-        if (t == QStringView(last_)) return last_;
-        if (t.size() > 32) return last_ = t.toString();
-        const auto it = pool_.constFind(t);
-        if (it != pool_.constEnd()) return last_ = it.value();
-        last_ = t.toString();
-        // The key views the pooled string's own characters, which never move or change.
-        if (pool_.size() < 1024) pool_.insert(QStringView(last_), last_);
-        return last_;
+    // The text as a QString; the reference is good until the next call.
+    const QString &text(QStringView t) {
+        if (t.isEmpty()) return empty_;
+        if (SameUnits(t, *last_)) return *last_;
+        if (t.size() > kLongest) {
+            long_ = t.toString();
+            return *(last_ = &long_);
+        }
+        uint32_t hash = 2166136261u;   // FNV-1a over the UTF-16 units
+        for (QChar c : t) hash = (hash ^ c.unicode()) * 16777619u;
+        QString &slot = slots_[hash & (kSlots - 1)];
+        if (!SameUnits(t, slot)) slot = t.toString();
+        return *(last_ = &slot);
     }
 
 private:
-    QHash<QStringView, QString> pool_;
-    QString last_;
+    static constexpr qsizetype kLongest = 32;
+    static constexpr uint32_t kSlots = 1024;
+    std::vector<QString> slots_ = std::vector<QString>(kSlots);
+    QString empty_;
+    QString long_;
+    const QString *last_ = &empty_;
 };
 
 struct RecordEngine::File {
@@ -222,7 +236,7 @@ struct RecordEngine::File {
         if (name.isEmpty()) return -1;
         const char16_t first = name.front().unicode();
         for (size_t i = 0; i < firstChars.size(); ++i)
-            if (firstChars[i] == first && fields[i].name == name) return int(i);
+            if (firstChars[i] == first && SameUnits(fields[i].name, name)) return int(i);
         return -1;
     }
 
