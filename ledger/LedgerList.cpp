@@ -39,11 +39,19 @@ void WriteTotalsRow(Grid &grid, int row) {
                            ToText(t.moneyIn - t.moneyOut)});
 }
 
+// The text of a number for a cell: the cell's own string when it reads so already (a refill
+// writes over the rows of the last fill, mostly the same entries), else a new one.
+QString NumberCell(const Grid &grid, int row, int column, const NumberText &text) {
+    QString held = grid.cellText(row, column);
+    return held == text.view() ? held : text.toString();
+}
+
 // The seven cells of a listed entry from the current record of "账务".
 void WriteEntryCells(Grid &grid, int row, QString nature, QString state, const QString &time, double amount) {
     RecordStore &store = Store();
-    std::array<QString, kLedgerColumns> cells{ToText(store.CurrentRecordNumber()), time,
-                                              store.ReadField(LedgerEntry::Item).toText(), ToText(amount),
+    std::array<QString, kLedgerColumns> cells{NumberCell(grid, row, 0, NumberText(store.CurrentRecordNumber())), time,
+                                              store.ReadField(LedgerEntry::Item).toText(),
+                                              NumberCell(grid, row, 3, NumberText(amount)),
                                               store.ReadField(LedgerEntry::Remark).toText(), std::move(nature),
                                               std::move(state)};
     grid.moveRowTexts(row, cells);

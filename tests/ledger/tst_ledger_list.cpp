@@ -188,6 +188,18 @@ void TestLedgerList::refillWritesOverThePreviousRows() {
     QCOMPARE(all[8], Totals("1250", "327.5", "922.5"));
     QCOMPARE(viewRows(), all.mid(1));
     QCOMPARE(grid.cellColor(2, 6), 0xFFFFFFu);
+
+    // A changed amount and a removed entry show, though the rows around read as before.
+    Store().SelectRecordFile("账务");
+    QVERIFY(Store().GoToRecord(2));
+    QVERIFY(Store().ModifyRecord({Omitted, Omitted, Omitted, Omitted, Value(300.25)}));
+    QVERIFY(Store().GoToRecord(1));
+    Store().DeleteRecord();
+    Store().PurgeDeletedRecords();
+    FillLedgerGrid();
+    QCOMPARE(page.listedIds(), (QStringList{"1", "2", "3", "4", "5"}));
+    QCOMPARE(page.rows()[1], (QStringList{"1", "2009年3月5日", "房租", "300.25", "三月", "出账", "结算"}));
+    QCOMPARE(page.totalsRow(), Totals("250", "327.25", "-77.25"));
 }
 
 void TestLedgerList::fixedRowsOnlyWhenPresent() {

@@ -86,10 +86,11 @@ void IncrementDigits(std::string &digits)
     digits.insert(digits.begin(), '1');
 }
 
-// Texts are built in a small buffer of UTF-16 units and copied once into their QString: a
-// list fill converts every number it shows.
+// Texts are built in a small array of UTF-16 units and copied once into their QString: a list
+// fill converts every number it shows.
 class TextBuffer {
 public:
+    TextBuffer(char16_t *units, qsizetype &size) : units_(units), size_(size) { size_ = 0; }
     void put(char16_t c) { units_[size_++] = c; }
     void put(const char *ascii, size_t count) {
         for (size_t i = 0; i < count; ++i) units_[size_++] = char16_t(ascii[i]);
@@ -113,11 +114,10 @@ public:
         // The magnitude in unsigned arithmetic: the most negative number has no positive twin.
         digits(number < 0 ? 0ULL - static_cast<unsigned long long>(number) : static_cast<unsigned long long>(number));
     }
-    QString text() const { return QString(reinterpret_cast<const QChar *>(units_), qsizetype(size_)); }
 
 private:
-    char16_t units_[64];   // the longest texts are near 25 units ("-1.23456789012345e-308")
-    size_t size_ = 0;
+    char16_t *units_;
+    qsizetype &size_;
 };
 
 // Exactly a number of ten-thousandths, far enough below 1e15 that no shorter decimal reads back
@@ -151,13 +151,15 @@ bool PutTenThousandths(TextBuffer &out, double number)
 
 }  // namespace
 
-QString ToText(double number)
+NumberText::NumberText(double number)
 {
-    if (!std::isfinite(number) || number == 0.0)
-        return QStringLiteral("0");
-    TextBuffer out;
+    TextBuffer out(units_, size_);
+    if (!std::isfinite(number) || number == 0.0) {
+        out.put(u'0');
+        return;
+    }
     if (PutTenThousandths(out, number))
-        return out.text();
+        return;
     const Decimal d = ToDecimal(number);
     const int count = int(d.digits.size());
     if (d.negative)
@@ -184,33 +186,30 @@ QString ToText(double number)
         out.repeat(u'0', size_t(-d.exponent - 1));
         out.put(d.digits.data(), size_t(count));
     }
-    return out.text();
 }
 
-namespace {
-
-QString IntegerText(long long number)
+NumberText::NumberText(long long number)
 {
-    TextBuffer out;
-    out.integer(number);
-    return out.text();
+    TextBuffer(units_, size_).integer(number);
 }
 
-QString IntegerText(unsigned long long number)
+NumberText::NumberText(unsigned long long number)
 {
-    TextBuffer out;
-    out.digits(number);
-    return out.text();
+    TextBuffer(units_, size_).digits(number);
 }
 
-}  // namespace
-
-QString ToText(int number) { return IntegerText(static_cast<long long>(number)); }
-QString ToText(long number) { return IntegerText(static_cast<long long>(number)); }
-QString ToText(long long number) { return IntegerText(number); }
-QString ToText(unsigned number) { return IntegerText(static_cast<unsigned long long>(number)); }
-QString ToText(unsigned long number) { return IntegerText(static_cast<unsigned long long>(number)); }
-QString ToText(unsigned long long number) { return IntegerText(number); }
+QString ToText(double number)
+{
+    if (!std::isfinite(number) || number == 0.0)
+        return QStringLiteral("0");
+    return NumberText(number).toString();
+}
+QString ToText(int number) { return NumberText(number).toString(); }
+QString ToText(long number) { return NumberText(number).toString(); }
+QString ToText(long long number) { return NumberText(number).toString(); }
+QString ToText(unsigned number) { return NumberText(number).toString(); }
+QString ToText(unsigned long number) { return NumberText(number).toString(); }
+QString ToText(unsigned long long number) { return NumberText(number).toString(); }
 
 QString ToText(DateTime dt)
 {
@@ -219,7 +218,9 @@ QString ToText(DateTime dt)
     SplitDateTime(dt, dayNumber, second);
     int year = 0, month = 0, day = 0;
     DateFromDay(dayNumber, year, month, day);
-    TextBuffer out;
+    char16_t units[32];   // "9999年12月31日23时59分59秒" is 20
+    qsizetype size = 0;
+    TextBuffer out(units, size);
     out.integer(year);
     out.put(u'年');
     out.integer(month);
@@ -234,7 +235,7 @@ QString ToText(DateTime dt)
         out.integer(second % 60);
         out.put(u'秒');
     }
-    return out.text();
+    return QString(reinterpret_cast<const QChar *>(units), size);
 }
 
 double TextToNumber(const QString &text)

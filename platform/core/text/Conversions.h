@@ -19,6 +19,25 @@ QString ToText(unsigned long long number);
 QString ToText(DateTime dt);        // "2009年3月5日" or "2009年3月5日8时5分0秒"
 inline QString ToText(const QString &text) { return text; }
 
+// The text ToText gives for a number, held in place without a QString: a list fill compares it
+// with the text a cell holds already before it makes a new string.
+class NumberText {
+public:
+    explicit NumberText(double number);
+    explicit NumberText(int number) : NumberText(static_cast<long long>(number)) {}
+    explicit NumberText(long number) : NumberText(static_cast<long long>(number)) {}
+    explicit NumberText(long long number);
+    explicit NumberText(unsigned number) : NumberText(static_cast<unsigned long long>(number)) {}
+    explicit NumberText(unsigned long number) : NumberText(static_cast<unsigned long long>(number)) {}
+    explicit NumberText(unsigned long long number);
+    QStringView view() const { return QStringView(units_, size_); }
+    QString toString() const { return view().toString(); }
+
+private:
+    char16_t units_[32];   // the longest texts are near 25 units ("-1.23456789012345e-308")
+    qsizetype size_ = 0;
+};
+
 // Leading blanks ignored; the longest prefix [sign] digits [. digits] [e [sign] digits] is taken
 // (".5" and "5." are read too); no such prefix, or a result that is not finite, gives 0.
 // "12abc" gives 12, "1,5" gives 1, "inf" and "nan" give 0; never gives -0.
