@@ -282,6 +282,9 @@ struct RecordEngine::File {
         // Texts repeat a lot down a column (categories, items, natures, states): a short text
         // seen before in the column shares that string instead of holding its own copy.
         std::vector<TextPool> pools(fields.size());
+        std::vector<double> emptyNumbers;   // what an empty number or date-time field reads as
+        for (const FieldDecl &f : fields)
+            emptyNumbers.push_back(f.type == FieldType::Text ? 0.0 : Value::emptyOf(f.type).number());
         sqlite3_stmt *s = select.get();
         int rc;
         while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
@@ -296,7 +299,7 @@ struct RecordEngine::File {
                     continue;
                 }
                 const int stored = sqlite3_column_type(s, col);
-                double x = Value::emptyOf(type).number();
+                double x = emptyNumbers[size_t(i)];
                 if (stored == SQLITE_TEXT || stored == SQLITE_BLOB) {
                     // A text in a number or date-time field (a file of another program).
                     const auto *p = static_cast<const QChar *>(sqlite3_column_text16(s, col));
