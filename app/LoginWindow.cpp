@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
@@ -20,6 +19,7 @@
 #include "system/Processes.h"
 #include "text/IniFile.h"
 #include "text/Paths.h"
+#include "ui/Banner.h"
 #include "ui/Desktop.h"
 #include "ui/Skin.h"
 
@@ -42,25 +42,13 @@ void ShowMessage(const QString &text) { TheDesktop().MessageBox(text, mb::Ok, QS
 
 // The banner across the top of the window: the program's name on a blue band.
 QPixmap BannerPicture(const QSize &size) {
-    QPixmap picture(size);
-    QPainter painter(&picture);
-    QLinearGradient band(0, 0, 0, size.height());
-    band.setColorAt(0.0, QColor(0x2f, 0x6d, 0xb0));
-    band.setColorAt(1.0, QColor(0x5b, 0x9b, 0xd5));
-    painter.fillRect(picture.rect(), band);
-    painter.setPen(Qt::white);
-    QFont title = painter.font();
-    title.setPixelSize(24);
-    title.setBold(true);
-    painter.setFont(title);
-    painter.drawText(QRect(48, 6, size.width() - 60, 34), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("企业岚衡记2009"));
-    QFont line = painter.font();
-    line.setPixelSize(12);
-    line.setBold(false);
-    painter.setFont(line);
-    painter.drawText(QRect(50, 40, size.width() - 60, 20), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("专注于中小企业和家庭 信息化理财"));
-    return picture;
+    return PaintBanner({.size = size,
+                        .from = QColor(0x2f, 0x6d, 0xb0),
+                        .to = QColor(0x5b, 0x9b, 0xd5),
+                        .titleRect = QRect(48, 6, size.width() - 60, 34),
+                        .titlePixels = 24,
+                        .lineRect = QRect(50, 40, size.width() - 60, 20),
+                        .linePixels = 12});
 }
 
 // The program's icon (also the tray icon): the character 岚 on a blue square.
