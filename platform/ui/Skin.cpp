@@ -7,6 +7,8 @@ namespace {
 
 // Light grey-blue surfaces, a calm blue for focus and selection, square-ish corners: the look of
 // a tidy office program. Sizes stay those of the windows (no padding that would push controls).
+// Combo and date boxes keep the platform's frame: a style-sheet border on them makes the platform
+// draw their arrow in a sunken button of its own, and styling that button hides the arrow.
 const char *const StyleSheet = R"(
 QWidget { color: #1f2d3d; }
 QDialog, QMainWindow, QWidget#LoginWindow { background-color: #eef3f8; }
@@ -17,12 +19,12 @@ QPushButton {
 QPushButton:hover { background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #cfe0f1); border-color: #4f7fb0; }
 QPushButton:pressed { background-color: #c4d7eb; }
 QPushButton:disabled { color: #98a4b0; background-color: #e6ebf0; border-color: #c3ccd6; }
-QLineEdit, QComboBox, QTextEdit, QPlainTextEdit, QSpinBox, QDoubleSpinBox, QDateTimeEdit {
+QLineEdit, QTextEdit, QPlainTextEdit {
     background-color: #ffffff; border: 1px solid #9fb3c8; border-radius: 2px; padding: 1px 3px;
     selection-background-color: #3d7ab8; selection-color: #ffffff;
 }
-QLineEdit:focus, QComboBox:focus, QTextEdit:focus, QPlainTextEdit:focus { border-color: #3d7ab8; }
-QLineEdit:disabled, QComboBox:disabled { background-color: #eef1f4; color: #98a4b0; }
+QLineEdit:focus, QTextEdit:focus, QPlainTextEdit:focus { border-color: #3d7ab8; }
+QLineEdit:disabled { background-color: #eef1f4; color: #98a4b0; }
 QComboBox QAbstractItemView { background-color: #ffffff; selection-background-color: #3d7ab8; }
 QLabel { background: transparent; }
 QGroupBox { border: 1px solid #b4c4d4; border-radius: 3px; margin-top: 8px; }
