@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QLocale>
 #include <QPointer>
 #include "Categories.h"
 #include "CommitOnIdle.h"
@@ -28,6 +29,9 @@ int main(int argc, char **argv) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     UseChineseFont(app);
+    // Calendars and the other texts Qt itself shows follow the program's language, not the
+    // desktop's (the program's own conversions never use the default locale).
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     // The program ends when the login window goes away, not when its last window closes
     // (the login window is hidden while the main window is open).
     QApplication::setQuitOnLastWindowClosed(false);
