@@ -226,8 +226,9 @@ void LoginWindow::WriteRememberedPassword(const QByteArray &bytes) {
                   file.write(bytes) == bytes.size() && file.commit();
         if (!written) file.cancelWriting();
     }
-    // A password the user chose to forget must not stay on disk when the file cannot be emptied.
-    if (!written && bytes.isEmpty()) QFile::remove(path);
+    // A password the user chose to forget must not stay on disk when the file cannot be replaced
+    // (a folder where no file can be made): it is emptied in place, or else removed.
+    if (!written && bytes.isEmpty() && !QFile::resize(path, 0)) QFile::remove(path);
 }
 
 void LoginWindow::OnLoginConfirmClick() {

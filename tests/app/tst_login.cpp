@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include "app/LoginRun.h"
 #include "security/Security.h"
+#include "support/UnwritableFolder.h"
 #include "system/Processes.h"
 #include "text/IniFile.h"
 #include "ui/Skin.h"
@@ -15,6 +16,15 @@ using namespace lhj::test;
 
 namespace {
 const QString AlreadyRunning = QStringLiteral("程序已打开，可能最小化到右下角!");
+
+// The account admin / 记住我 logged in once with 记住密码 checked: pass.dat holds the cipher.
+void rememberOnce(Run &run) {
+    run.storeAccount(QStringLiteral("admin"), HashPassword(QStringLiteral("记住我")));
+    LoginWindow *login = run.start();
+    typeLogin(login, QStringLiteral("admin"), QStringLiteral("记住我"));
+    login->选择框2->setChecked(true);
+    QVERIFY(loginAndClose(login));
+}
 }
 
 class TestLogin : public QObject {
@@ -178,11 +188,7 @@ private slots:
 
     void rememberedAndForgottenAcrossRestart() {
         Run run;
-        run.storeAccount(QStringLiteral("admin"), HashPassword(QStringLiteral("记住我")));
-        LoginWindow *login = run.start();
-        typeLogin(login, QStringLiteral("admin"), QStringLiteral("记住我"));
-        login->选择框2->setChecked(true);
-        QVERIFY(loginAndClose(login));
+        rememberOnce(run);
         const QByteArray cipher = run.passDat();
         QVERIFY(cipher.size() > 16);
         QVERIFY(!cipher.contains(QStringLiteral("记住我").toUtf8()));
@@ -190,7 +196,7 @@ private slots:
         QCOMPARE(::stat(QFile::encodeName(run.path(QStringLiteral("pass.dat"))).constData(), &st), 0);
         QCOMPARE(st.st_mode & 0777, 0600u);
 
-        login = run.restart();
+        LoginWindow *login = run.restart();
         QCOMPARE(login->编辑框1->text(), QStringLiteral("记住我"));
         QVERIFY(login->选择框2->isChecked());
         // Clicking the box writes nothing; the next successful login does.
@@ -202,6 +208,23 @@ private slots:
         login = run.restart();
         QVERIFY(login->编辑框1->text().isEmpty());
         QVERIFY(!login->选择框2->isChecked());
+    }
+
+    // Forgetting the password in a program folder where no file can be made or removed (pass.dat
+    // itself still writable): the remembered password is gone from the disk all the same.
+    void forgottenInAnUnwritableFolder() {
+        Run run;
+        rememberOnce(run);
+        QVERIFY(!DecryptBytes(run.passDat(), QStringLiteral("kov-bramt")).isEmpty());
+
+        LoginWindow *login = run.restart();
+        QVERIFY(login->选择框2->isChecked());
+        QTest::mouseClick(login->选择框2, Qt::LeftButton);
+        UnwritableFolder locked(run.dir.path());
+        if (!locked.active()) QSKIP("no way to make a folder unwritable here");
+        QVERIFY(loginAndClose(login));
+        const QByteArray left = run.passDat();
+        QVERIFY2(left.isEmpty() || left == "<missing>", "the forgotten password is still on disk");
     }
 
     void undecryptablePassDat_data() {
