@@ -175,8 +175,8 @@ void FillLedgerGrid(DateTime start, DateTime end, const QString &category, const
     if (keepCursor)
         grid->setCursorCell(std::clamp(keptRow, 0, grid->rowCount() - 1),
                             std::clamp(keptColumn, 0, std::max(0, grid->columnCount() - 1)));
-    else
-        grid->setCursorCell(grid->rowCount() - 3, 0);
+    else   // the cursor on the last entry, with the totals row below it in view
+        grid->setCursorCell(grid->rowCount() - 3, 0, grid->rowCount() - 1);
 }
 
 bool LedgerGridHasFixedRows() {

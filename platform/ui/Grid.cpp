@@ -286,6 +286,7 @@ struct Grid::Impl : public QObject {
     // Brings the cursor's row into view. A view that is not shown has no size to scroll in
     // (it would put the row at the top), so it scrolls once it is shown and laid out.
     bool scrollPending = false;
+    int showRow = -1;   // a row to bring into view with the cursor, then forgotten
     void scrollToCursor()
     {
         if (!view->isVisible()) {
@@ -293,6 +294,9 @@ struct Grid::Impl : public QObject {
             return;
         }
         scrollPending = false;
+        if (showRow >= 1 && showRow <= model->viewRows)
+            view->scrollTo(model->index(showRow - 1, 0));
+        showRow = -1;
         if (cursorRow >= 1 && cursorRow <= model->viewRows && cursorColumn < model->viewColumns)
             view->scrollTo(model->index(cursorRow - 1, cursorColumn));
         else if (cursorRow == 0)
@@ -555,10 +559,13 @@ int Grid::cursorColumn() const
     return d->cursorColumn;
 }
 
-void Grid::setCursorCell(int row, int column)
+void Grid::setCursorCell(int row, int column) { setCursorCell(row, column, -1); }
+
+void Grid::setCursorCell(int row, int column, int showRow)
 {
     if (d->rowTotal() == 0)
         return;
+    d->showRow = showRow;
     d->cursorRow = std::clamp(row, 0, d->rowTotal() - 1);
     d->cursorColumn = std::clamp(column, 0, std::max(0, d->columnTotal() - 1));
     d->flush();

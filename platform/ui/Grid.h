@@ -47,6 +47,9 @@ public:
     int cursorRow() const;
     int cursorColumn() const;
     void setCursorCell(int row, int column);   // clamped into the grid; scrolls the cell into view
+    // The same, and brings `showRow` into view as well where both fit (a list's totals row
+    // below its last entry).
+    void setCursorCell(int row, int column, int showRow);
 
     // The table view, brought up to date with every change first (for tests and printing).
     QTableView *view() const;

@@ -1,5 +1,6 @@
 #include "TabControl.h"
 #include <QEvent>
+#include <algorithm>
 #include <functional>
 #include <QMouseEvent>
 #include <QTabBar>
@@ -21,13 +22,28 @@ QString Unescaped(const QString &text) {
     return s.replace(QLatin1String("&&"), QLatin1String("&"));
 }
 
-// A tab bar that reports a double-click on a tab.
+// The windows are laid out for a compact tab strip: taller tabs (as some platform styles draw
+// them) would push the bottom of the pages' grids out of their tab control.
+constexpr int kMaxTabHeight = 22;
+
+// A tab bar that reports a double-click on a tab and keeps its tabs compact.
 class TabBar : public QTabBar {
 public:
     using QTabBar::QTabBar;
     std::function<void(int)> onDoubleClick;
 
 protected:
+    QSize tabSizeHint(int index) const override {
+        QSize size = QTabBar::tabSizeHint(index);
+        size.setHeight(std::min(size.height(), kMaxTabHeight));
+        return size;
+    }
+    QSize minimumTabSizeHint(int index) const override {
+        QSize size = QTabBar::minimumTabSizeHint(index);
+        size.setHeight(std::min(size.height(), kMaxTabHeight));
+        return size;
+    }
+
     void mouseDoubleClickEvent(QMouseEvent *event) override {
         int index = tabAt(event->position().toPoint());
         if (index >= 0 && onDoubleClick) onDoubleClick(index);

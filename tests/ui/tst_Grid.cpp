@@ -294,6 +294,17 @@ void GridTest::cursorSetBeforeShowScrollsOnlyWhenNeeded()
     grid.setCursorCell(39, 0);
     grid.show();
     QTRY_VERIFY(grid.view()->viewport()->rect().contains(grid.view()->visualRect(grid.view()->model()->index(38, 0))));
+
+    // A list's cursor on its last entry brings the rows below it (blank and totals) into view too.
+    auto inView = [&grid](int row) {
+        QTableView *view = grid.view();
+        return view->viewport()->rect().contains(view->visualRect(view->model()->index(row - 1, 0)));
+    };
+    grid.setCursorCell(1, 0);
+    QTRY_VERIFY(inView(1));
+    grid.setCursorCell(37, 0, 39);
+    QTRY_VERIFY(inView(39));
+    QVERIFY(inView(37));
 }
 
 void GridTest::mouseMovesCursorBeforeTheEvents()
