@@ -1,8 +1,10 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
+#include <QTranslator>
 #include "Categories.h"
 #include "CommitOnIdle.h"
 #include "LedgerHooks.h"
@@ -32,6 +34,11 @@ int main(int argc, char **argv) {
     // Calendars and the other texts Qt itself shows follow the program's language, not the
     // desktop's (the program's own conversions never use the default locale).
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+    // Qt's own dialogs (folder choice, print preview) in Chinese too, where the translations exist.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&qtTexts);
     // The program ends when the login window goes away, not when its last window closes
     // (the login window is hidden while the main window is open).
     QApplication::setQuitOnLastWindowClosed(false);
