@@ -5,7 +5,6 @@
 #include <QEventLoop>
 #include <QFrame>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
@@ -20,6 +19,7 @@
 #include "Program.h"
 #include "text/IniFile.h"
 #include "text/Paths.h"
+#include "ui/Banner.h"
 #include "ui/Desktop.h"
 #include "ui/Grid.h"
 #include "ui/HtmlView.h"
@@ -81,29 +81,15 @@ QLabel *MakeHint(QWidget *parent, const QString &name, const QString &text) {
 
 // The picture at the top right: the program's name on a soft blue band.
 QPixmap BannerPicture(QSize size) {
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient band(0, 0, size.width(), 0);
-    band.setColorAt(0, QColor(0x2f, 0x6f, 0xb5));
-    band.setColorAt(1, QColor(0x7f, 0xb2, 0xe5));
-    painter.setBrush(band);
-    painter.setPen(Qt::NoPen);
-    painter.drawRoundedRect(QRectF(0, 0, size.width(), size.height()), 8, 8);
-    painter.setPen(Qt::white);
-    QFont title = painter.font();
-    title.setPixelSize(22);
-    title.setBold(true);
-    painter.setFont(title);
-    painter.drawText(QRect(12, 4, size.width() - 16, 32), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("企业岚衡记2009"));
-    QFont small = painter.font();
-    small.setPixelSize(12);
-    small.setBold(false);
-    painter.setFont(small);
-    painter.drawText(QRect(14, 34, size.width() - 16, 22), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("专注于中小企业和家庭 信息化理财"));
-    return pixmap;
+    return PaintBanner({.size = size,
+                        .from = QColor(0x2f, 0x6f, 0xb5),
+                        .to = QColor(0x7f, 0xb2, 0xe5),
+                        .direction = Qt::Horizontal,
+                        .cornerRadius = 8,
+                        .titleRect = QRect(12, 4, size.width() - 16, 32),
+                        .titlePixels = 22,
+                        .lineRect = QRect(14, 34, size.width() - 16, 22),
+                        .linePixels = 12});
 }
 
 // A toolbar picture: one character on a coloured rounded square.
