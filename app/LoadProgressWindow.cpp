@@ -30,13 +30,21 @@ public:
     QProgressBar *进度条1;
 };
 
-LoadProgress::LoadProgress(int maximum) : window_(new LoadProgressWindow) {
+LoadProgress::LoadProgress(int maximum, QWidget *hiddenDuringWalk) {
+    if (hiddenDuringWalk && !hiddenDuringWalk->isHidden()) {
+        hidden_ = hiddenDuringWalk;
+        hiddenDuringWalk->hide();
+    }
+    window_ = new LoadProgressWindow;
     window_->进度条1->setMaximum(std::max(0, maximum));
     window_->show();
     window_->repaint();
 }
 
-LoadProgress::~LoadProgress() { delete window_; }
+LoadProgress::~LoadProgress() {
+    delete window_;
+    if (hidden_) hidden_->show();
+}
 
 // The bar is touched only when what it draws would change: when the filled length in pixels of
 // the bar's width moves, or the position reaches either end. A fill sets the position at every

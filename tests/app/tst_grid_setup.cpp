@@ -6,6 +6,7 @@
 #include "MainWindow.h"
 #include "app/MainWindowFixture.h"
 #include "ui/Grid.h"
+#include "ui/TabControl.h"
 
 using namespace lhj;
 using namespace lhj::test;
@@ -141,6 +142,30 @@ private slots:
             QCOMPARE(ProgressWindow()->findChild<QProgressBar *>()->maximum(), 0);
         }
         QVERIFY(!ProgressWindow());
+    }
+
+    void stockFillsHideTheirGridDuringTheWalk() {
+        MainWindowFixture f;
+        MainWindow w;
+        w.高级选择夹1->setCurrentIndex(5);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        {
+            LoadProgress progress(3, w.售货表格);
+            QVERIFY(ProgressWindow());
+            QVERIFY(!w.售货表格->isVisible());
+            w.售货表格->appendRow();
+            progress.setPosition(1);
+        }
+        QVERIFY(!ProgressWindow());
+        QVERIFY(w.售货表格->isVisible());
+        QCOMPARE(w.售货表格->rowCount(), 2);
+        // A grid its page keeps out of sight is shown again with its page; one hidden on purpose stays hidden.
+        w.进货表格->hide();
+        { LoadProgress progress(0, w.进货表格); }
+        QVERIFY(w.进货表格->isHidden());
+        { LoadProgress progress(0, w.库存表格); }
+        QVERIFY(!w.库存表格->isHidden());
     }
 };
 
