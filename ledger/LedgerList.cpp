@@ -167,7 +167,8 @@ void FillLedgerGrid(DateTime start, DateTime end, const QString &category, const
         }
     }
     grid->setRowCount(row + 1);
-    grid->setBlockColor(1, 0, row, grid->columnCount() - 1, kWhiteCells);   // white, as new rows are
+    if (row >= 1)   // white, as new rows are; the header row keeps its own
+        grid->setBlockColor(1, 0, row, grid->columnCount() - 1, kWhiteCells);
     grid->appendRow();
     grid->appendRow();
     WriteTotalsRow(*grid, grid->rowCount() - 1);

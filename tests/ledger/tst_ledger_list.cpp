@@ -189,6 +189,12 @@ void TestLedgerList::refillWritesOverThePreviousRows() {
     QCOMPARE(viewRows(), all.mid(1));
     QCOMPARE(grid.cellColor(2, 6), 0xFFFFFFu);
 
+    // A fill that lists nothing leaves the header row as it is.
+    grid.setBlockColor(0, 0, 0, 6, 0x00FF00);
+    FillLedgerGrid(kEmptyDate, kEmptyDate, "无此分类");
+    QCOMPARE(page.rows(), (QList<QStringList>{kHeader, kBlank, Totals("0", "0", "0")}));
+    QCOMPARE(grid.cellColor(0, 6), 0x00FF00u);
+
     // A changed amount and a removed entry show, though the rows around read as before.
     Store().SelectRecordFile("账务");
     QVERIFY(Store().GoToRecord(2));
