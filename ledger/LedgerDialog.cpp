@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include "ui/DateBox.h"
@@ -78,6 +79,9 @@ QPlainTextEdit *LedgerDialog::MakeRemarkBox(const QString &name, int x, int y, i
 }
 
 void LedgerDialog::ShowSuccessNote(QLabel *label, const QString &note) {
+    // Disabling the control that has the keyboard focus takes the focus away; it comes back
+    // after the pause, so that the next entry can be typed straight away.
+    const QPointer<QWidget> focused = focusWidget();
     QList<QWidget *> disabled;
     for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (qobject_cast<QLabel *>(child) || !child->isEnabled()) continue;
@@ -94,6 +98,7 @@ void LedgerDialog::ShowSuccessNote(QLabel *label, const QString &note) {
     label->setText(QString());
     pausing_ = false;
     for (QWidget *child : disabled) child->setEnabled(true);
+    if (focused && focused->isEnabled()) focused->setFocus();
 }
 
 void LedgerDialog::reject() {

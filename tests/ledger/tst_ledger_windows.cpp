@@ -207,10 +207,13 @@ void TestLedgerWindows::addPauseTakesNoInput() {
         };
         typeText(w->项目框, QStringLiteral("午饭"));
         typeText(w->金额框, QStringLiteral("12"));
+        w->金额框->setFocus();
+        QCOMPARE(w->focusWidget(), w->金额框);
         w->按钮1->click();
         f.desktop.onPause = nullptr;
         QVERIFY(w->按钮1->isEnabled());
         QVERIFY(w->金额框->isEnabled());
+        QCOMPARE(w->focusWidget(), w->金额框);   // the next amount can be typed at once
         QTest::qWait(50);   // anything still queued would act now
     });
     QVERIFY(checked);
