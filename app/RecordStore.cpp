@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include "text/Paths.h"
 #include "ui/Desktop.h"
@@ -111,15 +112,27 @@ bool RecordStore::CreateDataFolderIfMissing() {
 }
 
 bool RecordStore::LockDataFolder() {
-    if (lock_) return true;
     const QByteArray data = QFile::encodeName(JoinPath(programDirectory_, QStringLiteral("/data")));
+    if (lock_) {
+        // The lock is on the folder that was there when it was taken: when another folder has
+        // been put in its place since (a restore renaming a copy into place), it moves over.
+        struct stat held, now;
+        if (::fstat(lock_->fd, &held) == 0 && ::stat(data.constData(), &now) == 0 && held.st_dev == now.st_dev &&
+            held.st_ino == now.st_ino)
+            return true;
+    }
     const int fd = ::open(data.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
         return false;
     }
-    lock_ = new Lock{fd};
+    if (lock_) {
+        ::close(lock_->fd);
+        lock_->fd = fd;
+    } else {
+        lock_ = new Lock{fd};
+    }
     return true;
 }
 

@@ -33,7 +33,8 @@ public:
     // False when data/ was missing and could not be made.
     bool CreateDataFolderIfMissing();
     // Takes the exclusive lock on the data folder (kept until destruction, across
-    // CloseAllRecordFiles and the next OpenRecordStore); false when another process holds it.
+    // CloseAllRecordFiles and the next OpenRecordStore, and moved over to a folder put in place
+    // of data/ meanwhile); false when another process holds it.
     bool LockDataFolder();
     // Creates data/ when it is missing, takes the lock, then opens the eleven files in order;
     // at the first failure shows that file's message (OK box, no title) and returns: the files

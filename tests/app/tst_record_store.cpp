@@ -188,6 +188,29 @@ private slots:
         QVERIFY(!later.store.LockDataFolder());
     }
 
+    // A restore that puts a copied folder in place of data/ (rename into place) must not leave
+    // the lock on the old folder: the reopened files stay out of another process's reach.
+    void theLockFollowsADataFolderPutInPlace() {
+        ScriptedDesktop desktop;
+        TempProgram p;
+        p.fill("分类", {{"日常", "账务"}});
+        p.open();
+        p.store().CloseAllRecordFiles();
+        QDir program(p.dir());
+        QVERIFY(program.mkdir("data.restored"));
+        for (const QString &name : QDir(p.path("/data")).entryList(QDir::Files))
+            QVERIFY(QFile::copy(p.path("/data/" + name), p.path("/data.restored/" + name)));
+        QVERIFY(program.rename("data", "data.old"));
+        QVERIFY(program.rename("data.restored", "data"));
+        p.open();
+        QCOMPARE(desktop.messageTexts(), QStringList());
+        QCOMPARE(OpenAliases(p.store()), AllAliases());
+        RecordStore other(p.dir());
+        QVERIFY(!other.LockDataFolder());
+        other.OpenRecordStore();
+        QCOMPARE(OpenAliases(other), QStringList());
+    }
+
     // Any declaration of 运行任务 is accepted; 库存 and 进销 may hold their fields in any order.
     void declarationsThatAreFree() {
         ScriptedDesktop desktop;
