@@ -1,5 +1,6 @@
 #include "QuitSignals.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <csignal>
@@ -12,6 +13,7 @@ namespace lhj {
 namespace {
 
 int g_pipe[2] = {-1, -1};
+bool g_quitting = false;   // a quit signal has come: no loop waits any more
 
 void OnQuitSignal(int) {
     const char byte = 1;
@@ -31,9 +33,17 @@ void InstallQuitSignals() {
         char buffer[16];
         while (::read(g_pipe[1], buffer, sizeof buffer) > 0) {
         }
+        g_quitting = true;
         // exit(), not quit(): a window that refuses to close must not keep the program alive.
         QCoreApplication::exit(0);
     });
+    // exit() ends only the loops that run now: a signal that came while a start-up message box
+    // ran before the main loop would be forgotten once the main loop starts. So every loop that
+    // is about to wait after the signal ends too, the main loop included.
+    if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance(app->thread()))
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, app, [] {
+            if (g_quitting) QCoreApplication::exit(0);
+        }, Qt::DirectConnection);
     struct sigaction action = {};
     action.sa_handler = OnQuitSignal;
     sigemptyset(&action.sa_mask);

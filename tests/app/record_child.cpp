@@ -3,9 +3,13 @@
 //                                        number printed (the parent kills it with SIGKILL)
 //   record_child idle <file> <count>     an event loop with commit-on-idle and the quit signals:
 //                                        adds <count> records, prints "ready", waits
+//   record_child startup <file> <count>  as idle, but the quit signal arrives while a start-up
+//                                        message box (a nested loop) runs before the main loop;
+//                                        exit code 3 when the program did not end
 //   record_child lock <folder>           takes the data-folder lock the way the store does,
 //                                        prints "locked" or "refused", waits for stdin to close
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
@@ -60,6 +64,25 @@ int Idle(int argc, char **argv) {
     return app.exec();
 }
 
+int StartUp(int argc, char **argv) {
+    QCoreApplication app(argc, argv);
+    RecordEngine e;
+    if (!e.OpenRecordFile(QString::fromUtf8(argv[2]), "A")) return 2;
+    const int count = ToInteger(QString::fromUtf8(argv[3]));
+    InstallCommitOnIdle(e);
+    InstallQuitSignals();
+    e.SelectRecordFile("A");
+    for (int n = 1; n <= count; ++n) e.AddRecord({Value(ToText(n)), Value(double(n))});
+    Say("ready");
+    // A message box shown while the first window is made, before the main loop runs: the
+    // parent's signal arrives while it is open.
+    QEventLoop box;
+    QTimer::singleShot(10000, &box, &QEventLoop::quit);
+    box.exec();
+    QTimer::singleShot(3000, [] { QCoreApplication::exit(3); });
+    return app.exec();
+}
+
 int Lock(const char *folder) {
     const int fd = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     Say(fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? "locked" : "refused");
@@ -74,6 +97,7 @@ int Lock(const char *folder) {
 int main(int argc, char **argv) {
     if (argc == 4 && !std::strcmp(argv[1], "burst")) return Burst(argv[2], argv[3]);
     if (argc == 4 && !std::strcmp(argv[1], "idle")) return Idle(argc, argv);
+    if (argc == 4 && !std::strcmp(argv[1], "startup")) return StartUp(argc, argv);
     if (argc == 3 && !std::strcmp(argv[1], "lock")) return Lock(argv[2]);
     return 1;
 }

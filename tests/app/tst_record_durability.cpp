@@ -132,6 +132,27 @@ private slots:
         QCOMPARE(e.ReadField("分类").toText(), QString("500"));
     }
 
+    // A quit signal that arrives while a start-up message box runs, before the main loop
+    // has started, still ends the program (it does not go on into the main loop).
+    void aQuitSignalBeforeTheMainLoopEndsTheProgram() {
+        QTemporaryDir dir;
+        const QString a = dir.filePath("a.edb");
+        QVERIFY(RecordEngine::CreateRecordFile(a, kFields));
+        QProcess child;
+        child.start(Child(), {"startup", a, "20"});
+        QVERIFY(child.waitForStarted());
+        QVERIFY(child.waitForReadyRead(10000));
+        QCOMPARE(child.readAllStandardOutput(), QByteArray("ready\n"));
+        QCOMPARE(::kill(pid_t(child.processId()), SIGTERM), 0);
+        QVERIFY(child.waitForFinished(10000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        RecordEngine e;
+        QVERIFY(e.OpenRecordFile(a, "A", kFields));
+        e.SelectRecordFile("A");
+        QCOMPARE(e.RecordCount(), 20);
+    }
+
     void anotherProcessHoldingTheLockKeepsTheStoreClosed() {
         ScriptedDesktop desktop;
         TempProgram p;
