@@ -49,33 +49,26 @@ int Burst(const char *a, const char *b) {
     return 0;
 }
 
-int Idle(int argc, char **argv) {
+// idle: the records are added from the main loop. startup: they are added before it, and a
+// message box (a nested loop) then runs while the first window is made, before the main loop;
+// the parent's signal arrives while it is open.
+int Idle(int argc, char **argv, bool startUp) {
     QCoreApplication app(argc, argv);
     RecordEngine e;
     if (!e.OpenRecordFile(QString::fromUtf8(argv[2]), "A")) return 2;
     const int count = ToInteger(QString::fromUtf8(argv[3]));
     InstallCommitOnIdle(e);
     InstallQuitSignals();
-    QTimer::singleShot(0, [&] {
+    const auto add = [&] {
         e.SelectRecordFile("A");
         for (int n = 1; n <= count; ++n) e.AddRecord({Value(ToText(n)), Value(double(n))});
         Say("ready");
-    });
-    return app.exec();
-}
-
-int StartUp(int argc, char **argv) {
-    QCoreApplication app(argc, argv);
-    RecordEngine e;
-    if (!e.OpenRecordFile(QString::fromUtf8(argv[2]), "A")) return 2;
-    const int count = ToInteger(QString::fromUtf8(argv[3]));
-    InstallCommitOnIdle(e);
-    InstallQuitSignals();
-    e.SelectRecordFile("A");
-    for (int n = 1; n <= count; ++n) e.AddRecord({Value(ToText(n)), Value(double(n))});
-    Say("ready");
-    // A message box shown while the first window is made, before the main loop runs: the
-    // parent's signal arrives while it is open.
+    };
+    if (!startUp) {
+        QTimer::singleShot(0, add);
+        return app.exec();
+    }
+    add();
     QEventLoop box;
     QTimer::singleShot(10000, &box, &QEventLoop::quit);
     box.exec();
@@ -96,8 +89,8 @@ int Lock(const char *folder) {
 
 int main(int argc, char **argv) {
     if (argc == 4 && !std::strcmp(argv[1], "burst")) return Burst(argv[2], argv[3]);
-    if (argc == 4 && !std::strcmp(argv[1], "idle")) return Idle(argc, argv);
-    if (argc == 4 && !std::strcmp(argv[1], "startup")) return StartUp(argc, argv);
+    if (argc == 4 && !std::strcmp(argv[1], "idle")) return Idle(argc, argv, false);
+    if (argc == 4 && !std::strcmp(argv[1], "startup")) return Idle(argc, argv, true);
     if (argc == 3 && !std::strcmp(argv[1], "lock")) return Lock(argv[2]);
     return 1;
 }
