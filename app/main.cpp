@@ -45,7 +45,9 @@ int main(int argc, char **argv) {
 
     lhj::Program program(QCoreApplication::applicationDirPath());
     lhj::SetProgram(&program);
-    lhj::InstallCommitOnIdle(program.store);
+    // The commits stop with this object, which goes before the program's store does.
+    QObject commitContext;
+    lhj::InstallCommitOnIdle(program.store, &commitContext);
     lhj::InstallQuitSignals();
     // Each subsystem fills its entries of the core's hooks table.
     lhj::InstallCategoryHooks();
