@@ -171,10 +171,11 @@ bool MeasureAdd(Listed &listed, BenchDesktop &desktop) {
     });
     store.SelectRecordFile(LedgerEntry::Alias);
     const bool right = opened && desktop.messages.isEmpty() && store.RecordCount() == kEntries + kAdds;
-    // Where the time of one add goes: the page totals summed again over every listed row.
+    // For comparison: the page totals summed again over every listed row (an add sums only its
+    // own row when the totals are those of the rows above it).
     const double totals = TimeMs(RecalcLedgerTotals);
     std::printf("one add from LedgerAddWindow (确定) on %d entries, committed: median %.2f ms, best %.2f ms"
-                " (bar %.0f ms); the click %.2f ms, of it the page totals summed again over the list %.2f ms;"
+                " (bar %.0f ms); the click %.2f ms (summing the page totals over the whole list would take %.2f ms);"
                 " the commit %.2f ms%s\n",
                 kEntries, add.median(), add.best(), kAddBarMs, Median(add.click), totals, add.commit(),
                 right ? "" : " [ENTRIES NOT ADDED AS EXPECTED]");

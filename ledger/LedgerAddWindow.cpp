@@ -99,7 +99,7 @@ void LedgerAddWindow::OnLedgerAddConfirmClick() {
         grid->insertRow(grid->rowCount() - 2);
         store.SelectRecordFile(LedgerEntry::Alias);
         if (store.GoToRecord(store.RecordCount())) WriteLedgerGridRow(grid->rowCount() - 3);
-        RecalcLedgerTotals();
+        RecalcLedgerTotalsAfterAppend();
     }
     ShowSuccessNote(标签6, QStringLiteral("操作已成功"));
 }

@@ -166,6 +166,7 @@ void FillLedgerGrid(DateTime start, DateTime end, const QString &category, const
             WriteEntryCells(*grid, row, std::move(entryNature), std::move(entryState), dates.of(time), amount);
         }
     }
+    TheLedgerList().totalledRows = row;
     grid->setRowCount(row + 1);
     if (row >= 1)   // white, as new rows are; the header row keeps its own
         grid->setBlockColor(1, 0, row, grid->columnCount() - 1, kWhiteCells);
@@ -207,6 +208,21 @@ void RecalcLedgerTotals() {
     TheLedgerList().totals = LedgerPageTotals{};
     const int last = grid->rowCount() - 3;
     for (int row = 1; row <= last; ++row) AddToTotals(grid->cellText(row, 5), TextToNumber(grid->cellText(row, 3)));
+    TheLedgerList().totalledRows = last;
+    WriteTotalsRow(*grid, grid->rowCount() - 1);
+}
+
+void RecalcLedgerTotalsAfterAppend() {
+    Grid *grid = LedgerGrid();
+    if (!grid || !LedgerGridHasFixedRows()) return;
+    const int last = grid->rowCount() - 3;
+    LedgerListState &state = TheLedgerList();
+    if (last < 1 || state.totalledRows != last - 1) {
+        RecalcLedgerTotals();
+        return;
+    }
+    AddToTotals(grid->cellText(last, 5), TextToNumber(grid->cellText(last, 3)));
+    state.totalledRows = last;
     WriteTotalsRow(*grid, grid->rowCount() - 1);
 }
 

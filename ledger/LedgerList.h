@@ -61,6 +61,7 @@ struct LedgerPageTotals {
 struct LedgerListState {
     LedgerDisplayFilter filter;
     LedgerPageTotals totals;
+    int totalledRows = -1;   // the listed rows 1..n the totals were summed over, in order
 };
 LedgerListState &TheLedgerList();
 
@@ -92,6 +93,10 @@ bool WriteLedgerGridRow(int row);
 // Recomputes the page totals from rows 1 .. row count - 3 and rewrites the totals row; does
 // nothing when the grid lacks its fixed rows.
 void RecalcLedgerTotals();
+// RecalcLedgerTotals after an entry was inserted as the last listed row. When the totals are
+// those of the rows above it, only that row is added (the same sums, in the same order, without
+// reading every row again); otherwise every row is summed.
+void RecalcLedgerTotalsAfterAppend();
 
 // Handlers of the page.
 void OnLedgerTabChange();
