@@ -249,8 +249,12 @@ void TestLedgerWindows::addAfterGridSetUpRebuildsFixedRows() {
         QCOMPARE(f.grid().cellText(0, 0), QStringLiteral("记录ID"));
         QCOMPARE(f.rows(), (QList<QStringList>{Listed(4, QStringLiteral("2009年3月5日"), QStringLiteral("奖金"), "7", kIn),
                                                kBlankRow, Totals("7", "0", "7")}));
+        // A second add counts its row onto totals that now cover the rows above it, not the
+        // totals of the list the set-up cut.
+        w->按钮1->click();
+        QCOMPARE(f.totalsRow(), Totals("14", "0", "14"));
     });
-    QCOMPARE(f.rows().size(), 5);   // the close refresh lists the category again
+    QCOMPARE(f.rows().size(), 6);   // the close refresh lists the category again
 }
 
 void TestLedgerWindows::editLoadsEntry() {
