@@ -1,6 +1,6 @@
 #include "CategoryWindow.h"
+#include "ModalWindow.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -151,12 +151,6 @@ void CategoryWindow::RefreshAfterCategoryChange() {
     Message(QStringLiteral("操作已成功"));
 }
 
-void OpenCategoryWindow() {
-    QWidget *parent = QApplication::activeModalWidget();
-    if (!parent) parent = TheMainWindow();
-    auto *window = new CategoryWindow(parent);
-    window->exec();
-    window->deleteLater();
-}
+void OpenCategoryWindow() { RunModalWindow(new CategoryWindow(ModalWindowParent())); }
 
 }  // namespace lhj

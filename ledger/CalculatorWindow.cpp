@@ -1,8 +1,8 @@
 #include "CalculatorWindow.h"
+#include "ModalWindow.h"
 
 #include <QCursor>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <cmath>
 #include "LedgerWindows.h"
@@ -143,9 +143,7 @@ void CalculatorWindow::OnCalculatorClearClick() {
 }
 
 void OpenCalculatorWindow(QLineEdit *amountBox, QWidget *parent) {
-    QPointer<CalculatorWindow> window = new CalculatorWindow(amountBox, parent);
-    window->exec();
-    if (window) window->deleteLater();
+    RunModalWindow(new CalculatorWindow(amountBox, parent));
 }
 
 }  // namespace lhj

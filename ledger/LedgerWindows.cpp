@@ -1,48 +1,31 @@
 #include "LedgerWindows.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QPointer>
 #include <QSignalBlocker>
 #include "LedgerAddWindow.h"
 #include "LedgerEditWindow.h"
 #include "LedgerFilterWindow.h"
 #include "LedgerItemWindow.h"
-#include "MainWindow.h"
+#include "ModalWindow.h"
 #include "Program.h"
 #include "SettlementWindow.h"
 
 namespace lhj {
-
-namespace {
-// Runs a ledger window modal and lets it go once its loop has ended.
-template <typename W>
-void RunModal(W *created) {
-    QPointer<W> window = created;
-    window->exec();
-    if (window) window->deleteLater();
-}
-}  // namespace
 
 LedgerWindowsState &TheLedgerWindows() {
     static LedgerWindowsState state;
     return state;
 }
 
-QWidget *LedgerWindowParent() {
-    if (QWidget *modal = QApplication::activeModalWidget()) return modal;
-    return TheMainWindow();
-}
+void OpenLedgerAddWindow() { RunModalWindow(new LedgerAddWindow(ModalWindowParent())); }
 
-void OpenLedgerAddWindow() { RunModal(new LedgerAddWindow(LedgerWindowParent())); }
+void OpenLedgerEditWindow(int recordNumber) { RunModalWindow(new LedgerEditWindow(recordNumber, ModalWindowParent())); }
 
-void OpenLedgerEditWindow(int recordNumber) { RunModal(new LedgerEditWindow(recordNumber, LedgerWindowParent())); }
+void OpenLedgerFilterWindow() { RunModalWindow(new LedgerFilterWindow(ModalWindowParent())); }
 
-void OpenLedgerFilterWindow() { RunModal(new LedgerFilterWindow(LedgerWindowParent())); }
+void OpenLedgerItemWindow() { RunModalWindow(new LedgerItemWindow(ModalWindowParent())); }
 
-void OpenLedgerItemWindow() { RunModal(new LedgerItemWindow(LedgerWindowParent())); }
-
-void OpenSettlementWindow() { RunModal(new SettlementWindow(LedgerWindowParent())); }
+void OpenSettlementWindow() { RunModalWindow(new SettlementWindow(ModalWindowParent())); }
 
 void FillItemComboForCategory(QComboBox *combo, const QString &category) {
     const QString typed = combo->currentText();

@@ -4,7 +4,6 @@
 #include <QString>
 
 class QComboBox;
-class QWidget;
 
 namespace lhj {
 
@@ -37,8 +36,5 @@ inline CalculatorState &TheCalculatorState() { return TheLedgerWindows().calcula
 // Refills the list of `combo` with the "项目" of every LedgerItem whose "分类" is exactly
 // `category`, in file order. The edit text stays as it is and no item becomes chosen.
 void FillItemComboForCategory(QComboBox *combo, const QString &category);
-
-// The window the ledger's windows open over: the modal window on top, else MainWindow.
-QWidget *LedgerWindowParent();
 
 }  // namespace lhj

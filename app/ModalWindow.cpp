@@ -1,0 +1,20 @@
+#include "ModalWindow.h"
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include "MainWindow.h"
+
+namespace lhj {
+
+QWidget *ModalWindowParent() {
+    if (QWidget *modal = QApplication::activeModalWidget()) return modal;
+    return TheMainWindow();
+}
+
+void RunModalWindow(QDialog *created) {
+    QPointer<QDialog> window = created;
+    window->exec();
+    if (window) window->deleteLater();
+}
+
+}  // namespace lhj
