@@ -1,7 +1,9 @@
 #include "AccountCreateWindow.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
 #include "LoginWindow.h"
 #include "Program.h"
 #include "security/Security.h"
@@ -39,7 +41,7 @@ QPushButton *MakeButton(QWidget *parent, const QString &name, const QString &tex
     return button;
 }
 
-}  // namespace
+}   // namespace
 
 AccountCreateWindow::AccountCreateWindow(LoginWindow *login, QWidget *parent) : QDialog(parent), login_(login) {
     setObjectName(QStringLiteral("AccountCreateWindow"));
@@ -109,4 +111,4 @@ void AccountCreateWindow::OnAccountDeleteClick() {
     accept();
 }
 
-}  // namespace lhj
+}   // namespace lhj

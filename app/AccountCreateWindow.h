@@ -35,4 +35,4 @@ private:
     LoginWindow *login_;
 };
 
-}  // namespace lhj
+}   // namespace lhj

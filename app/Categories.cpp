@@ -42,4 +42,4 @@ void RemoveCategoryTab(TabControl &tabs, const QString &title) {
     }
 }
 
-}  // namespace lhj
+}   // namespace lhj

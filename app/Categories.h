@@ -36,4 +36,4 @@ TabControl *CategoryTabsOfBook(const QString &book);
 // Removes the first tab whose title equals `title` exactly (the fixed first tab included).
 void RemoveCategoryTab(TabControl &tabs, const QString &title);
 
-}  // namespace lhj
+}   // namespace lhj

@@ -1,5 +1,4 @@
 #include "CategoryWindow.h"
-#include "ModalWindow.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -7,13 +6,14 @@
 #include <QPushButton>
 
 #include "Categories.h"
-#include "ui/Desktop.h"
 #include "Hooks.h"
 #include "MainWindow.h"
+#include "ModalWindow.h"
 #include "Program.h"
+#include "text/Conversions.h"
+#include "ui/Desktop.h"
 #include "ui/ReportList.h"
 #include "ui/TabControl.h"
-#include "text/Conversions.h"
 
 namespace lhj {
 
@@ -44,7 +44,7 @@ QLineEdit *MakeEdit(QWidget *parent, const QString &name, const QRect &geometry)
 
 void Message(const QString &text) { TheDesktop().MessageBox(text, mb::Ok, QString()); }
 
-}  // namespace
+}   // namespace
 
 CategoryWindow::CategoryWindow(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("CategoryWindow"));
@@ -153,4 +153,4 @@ void CategoryWindow::RefreshAfterCategoryChange() {
 
 void OpenCategoryWindow() { RunModalWindow(new CategoryWindow(ModalWindowParent())); }
 
-}  // namespace lhj
+}   // namespace lhj

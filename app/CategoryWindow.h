@@ -18,12 +18,12 @@ public:
     explicit CategoryWindow(QWidget *parent = nullptr);
 
     QLabel *标签2;
-    QLineEdit *编辑框2;     // the book (CurrentBookName), disabled
-    ReportList *超级列表框1;  // "id" and "分类名称"
+    QLineEdit *编辑框2;        // the book (CurrentBookName), disabled
+    ReportList *超级列表框1;   // "id" and "分类名称"
     QLabel *标签1;
-    QLineEdit *编辑框1;     // the name to add
-    QPushButton *按钮1;     // "添加"
-    QPushButton *按钮3;     // "删除"
+    QLineEdit *编辑框1;   // the name to add
+    QPushButton *按钮1;   // "添加"
+    QPushButton *按钮3;   // "删除"
 
     void OnCategoryWindowCreated();
     void FillCategoryList(const QString &book);
@@ -40,4 +40,4 @@ protected:
 // when the window has closed.
 void OpenCategoryWindow();
 
-}  // namespace lhj
+}   // namespace lhj

@@ -16,4 +16,4 @@ void InstallCommitOnIdle(RecordEngine &engine, QObject *context) {
     QObject::connect(app, &QCoreApplication::aboutToQuit, context, commit);
 }
 
-}  // namespace lhj
+}   // namespace lhj

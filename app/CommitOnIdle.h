@@ -12,4 +12,4 @@ namespace lhj {
 // application when none is given): the engine must outlive it.
 void InstallCommitOnIdle(RecordEngine &engine, QObject *context = nullptr);
 
-}  // namespace lhj
+}   // namespace lhj

@@ -1,8 +1,10 @@
 #include "GridSetUp.h"
+
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
 #include "Hooks.h"
 #include "MainWindow.h"
 #include "ui/Grid.h"
@@ -13,9 +15,9 @@ namespace {
 
 struct GridLayout {
     Grid *grid;
-    int offset;                     // subtracted from the grid's width to give the base
-    bool setColumnCount;            // the stock grids get their column count here
-    std::vector<double> fractions;  // one per column
+    int offset;                      // subtracted from the grid's width to give the base
+    bool setColumnCount;             // the stock grids get their column count here
+    std::vector<double> fractions;   // one per column
     QStringList headers;
 };
 
@@ -24,16 +26,23 @@ void SetUpGrid(const GridLayout &layout) {
     const int base = grid.width() - layout.offset;
     grid.setRowCount(1);
     if (layout.setColumnCount) grid.setColumnCount(int(layout.headers.size()));
-    for (size_t c = 0; c < layout.fractions.size(); ++c) grid.setColumnWidth(int(c), ColumnWidthOf(base, layout.fractions[c]));
+    for (size_t c = 0; c < layout.fractions.size(); ++c)
+        grid.setColumnWidth(int(c), ColumnWidthOf(base, layout.fractions[c]));
     for (int c = 0; c < layout.headers.size(); ++c) grid.setCellText(0, c, layout.headers[c]);
 }
 
 QStringList StockHeaders(const QString &sixth, const QString &seventh) {
-    return {QStringLiteral("记录ID"), QStringLiteral("进货时间"), QStringLiteral("分类"), QStringLiteral("名称"),
-            QStringLiteral("编码"), QStringLiteral("数量"), sixth, seventh};
+    return {QStringLiteral("记录ID"),
+            QStringLiteral("进货时间"),
+            QStringLiteral("分类"),
+            QStringLiteral("名称"),
+            QStringLiteral("编码"),
+            QStringLiteral("数量"),
+            sixth,
+            seventh};
 }
 
-}  // namespace
+}   // namespace
 
 Grid *&LedgerGridRef() {
     static Grid *grid = nullptr;
@@ -68,13 +77,28 @@ void SetUpGrids() {
     if (!w) return;
     const std::vector<double> stock = {0.1, 0.25, 0.1, 0.15, 0.1, 0.1, 0.1, 0.1};
     const GridLayout layouts[] = {
-        {w->电话本表格, 20, false, {0.2, 0.2, 0.2, 0.2, 0.2},
-         {QStringLiteral("记录ID"), QStringLiteral("联系人"), QStringLiteral("联系电话"), QStringLiteral("联系手机"), QStringLiteral("联系QQ")}},
-        {w->账务表格, 20, false, {0.1, 0.2, 0.2, 0.2, 0.1, 0.1, 0.1},
-         {QStringLiteral("记录ID"), QStringLiteral("记录时间"), QStringLiteral("项目名称"), QStringLiteral("金额(元)"), QStringLiteral("备注"),
-          QStringLiteral("性质"), QStringLiteral("状态")}},
-        {w->记事本表格, 20, false, {0.1, 0.2, 0.7}, {QStringLiteral("记录ID"), QStringLiteral("时间"), QStringLiteral("记录标题")}},
-        {w->网址表格, 20, false, {0.2, 0.4, 0.4}, {QStringLiteral("记录ID"), QStringLiteral("网址标题"), QStringLiteral("网址")}},
+        {w->电话本表格,
+         20,
+         false,
+         {0.2, 0.2, 0.2, 0.2, 0.2},
+         {QStringLiteral("记录ID"), QStringLiteral("联系人"), QStringLiteral("联系电话"), QStringLiteral("联系手机"),
+          QStringLiteral("联系QQ")}},
+        {w->账务表格,
+         20,
+         false,
+         {0.1, 0.2, 0.2, 0.2, 0.1, 0.1, 0.1},
+         {QStringLiteral("记录ID"), QStringLiteral("记录时间"), QStringLiteral("项目名称"), QStringLiteral("金额(元)"),
+          QStringLiteral("备注"), QStringLiteral("性质"), QStringLiteral("状态")}},
+        {w->记事本表格,
+         20,
+         false,
+         {0.1, 0.2, 0.7},
+         {QStringLiteral("记录ID"), QStringLiteral("时间"), QStringLiteral("记录标题")}},
+        {w->网址表格,
+         20,
+         false,
+         {0.2, 0.4, 0.4},
+         {QStringLiteral("记录ID"), QStringLiteral("网址标题"), QStringLiteral("网址")}},
         {w->进货表格, 20, true, stock, StockHeaders(QStringLiteral("进价"), QStringLiteral("实收"))},
         {w->售货表格, 20, true, stock, StockHeaders(QStringLiteral("售价"), QStringLiteral("实收"))},
         {w->库存表格, 20, true, stock, StockHeaders(QStringLiteral("进价"), QStringLiteral("售价"))},
@@ -82,4 +106,4 @@ void SetUpGrids() {
     for (const GridLayout &layout : layouts) SetUpGrid(layout);
 }
 
-}  // namespace lhj
+}   // namespace lhj

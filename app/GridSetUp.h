@@ -15,4 +15,4 @@ Grid *&LedgerGridRef();
 // One column's width: the base times the fraction as a double, truncated, never below 0.
 int ColumnWidthOf(int base, double fraction);
 
-}  // namespace lhj
+}   // namespace lhj

@@ -7,4 +7,4 @@ AppHooks &Hooks() {
     return hooks;
 }
 
-}  // namespace lhj
+}   // namespace lhj

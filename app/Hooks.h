@@ -59,4 +59,4 @@ void CallHook(const F &hook, Args &&...args) {
     if (hook) hook(std::forward<Args>(args)...);
 }
 
-}  // namespace lhj
+}   // namespace lhj

@@ -1,7 +1,9 @@
 #include "LoadProgressWindow.h"
+
 #include <QProgressBar>
 #include <QWidget>
 #include <algorithm>
+
 #include "MainWindow.h"
 
 namespace lhj {
@@ -69,4 +71,4 @@ void LoadProgress::setPosition(int position) {
     sameTo_ = int(std::min<qint64>(firstOf(pixels + 1) - 1, maximum - 1));
 }
 
-}  // namespace lhj
+}   // namespace lhj

@@ -28,4 +28,4 @@ private:
     int sameTo_ = 0;
 };
 
-}  // namespace lhj
+}   // namespace lhj

@@ -1,4 +1,5 @@
 #include "LoginWindow.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStringDecoder>
+
 #include "AccountCreateWindow.h"
 #include "MainWindow.h"
 #include "Program.h"
@@ -95,7 +97,7 @@ QCheckBox *MakeCheckBox(QWidget *parent, const QString &name, const QString &tex
     return box;
 }
 
-}  // namespace
+}   // namespace
 
 bool FindUserAccount(const QString &name) {
     RecordStore &store = Store();
@@ -129,7 +131,7 @@ void LoginWindow::BuildControls() {
     组合框1 = new QComboBox(this);
     组合框1->setObjectName(QStringLiteral("组合框1"));
     组合框1->setEditable(true);
-    组合框1->setCompleter(nullptr);              // after setEditable, which installs one
+    组合框1->setCompleter(nullptr);   // after setEditable, which installs one
     组合框1->setInsertPolicy(QComboBox::NoInsert);
     组合框1->setGeometry(122, 98, 175, 22);
 
@@ -247,7 +249,8 @@ void LoginWindow::OnLoginConfirmClick() {
         const QString hash = HashPassword(password);
         if (!hash.isEmpty()) Store().ModifyRecord({Omitted, Value(hash)});
     }
-    WriteRememberedPassword(选择框2->isChecked() ? EncryptBytes(password.toUtf8(), RememberPassPhrase()) : QByteArray());
+    WriteRememberedPassword(选择框2->isChecked() ? EncryptBytes(password.toUtf8(), RememberPassPhrase())
+                                                 : QByteArray());
     hide();
     ++loginDepth_;
     OpenMainWindowModal(this);
@@ -301,4 +304,4 @@ bool LoginWindow::eventFilter(QObject *watched, QEvent *event) {
     return QWidget::eventFilter(watched, event);
 }
 
-}  // namespace lhj
+}   // namespace lhj

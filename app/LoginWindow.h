@@ -85,4 +85,4 @@ bool FindUserAccount(const QString &name);
 // The typed password checked against the current account's 密码.
 bool CurrentAccountPasswordMatches(const QString &password);
 
-}  // namespace lhj
+}   // namespace lhj

@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -13,6 +14,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+
 #include "GridSetUp.h"
 #include "Hooks.h"
 #include "LoginWindow.h"
@@ -63,8 +65,10 @@ Toolbar *MakeToolbar(QWidget *parent, const QString &name, int x, int y, int w, 
     auto *bar = Named(new Toolbar(parent), name);
     bar->setGeometry(x, y, w, kToolbarHeight);
     for (const QString &item : items) {
-        if (item.isEmpty()) bar->addSeparator();
-        else bar->addButton(item);
+        if (item.isEmpty())
+            bar->addSeparator();
+        else
+            bar->addButton(item);
     }
     return bar;
 }
@@ -110,7 +114,7 @@ QIcon GlyphIcon(const QString &glyph, const QColor &colour) {
     return QIcon(pixmap);
 }
 
-}  // namespace
+}   // namespace
 
 MainWindow *TheMainWindow() { return g_mainWindow; }
 
@@ -134,8 +138,8 @@ MainWindow::MainWindow(LoginWindow *login) : QWidget(nullptr, Qt::Window), login
     BuildPages();
     BuildTray();
     ConnectPages();
-    超文本浏览框1->setAddress(
-        ReadIniItem(JoinPath(ProgramDirectory(), QStringLiteral("/基本.ini")), QStringLiteral("设置"), QStringLiteral("SidePanelAddress")));
+    超文本浏览框1->setAddress(ReadIniItem(JoinPath(ProgramDirectory(), QStringLiteral("/基本.ini")),
+                                          QStringLiteral("设置"), QStringLiteral("SidePanelAddress")));
     OnMainWindowCreated();
 }
 
@@ -169,7 +173,8 @@ void MainWindow::BuildControls() {
         {"记事本", "记", 0x8e5bb5},   {"电话本", "话", 0x2a9fa8},   {"数据管理", "数", 0x6b7785},
     };
     for (const auto &b : buttons) {
-        const int index = 工具条1->addButton(QString::fromUtf8(b.caption), GlyphIcon(QString::fromUtf8(b.glyph), QColor(b.colour)));
+        const int index =
+            工具条1->addButton(QString::fromUtf8(b.caption), GlyphIcon(QString::fromUtf8(b.glyph), QColor(b.colour)));
         工具条1->button(index)->setFixedWidth(60);
     }
 
@@ -194,8 +199,8 @@ void MainWindow::BuildPages() {
     // page 0: tasks
     QWidget *page = 高级选择夹1->page(0);
     任务选择夹 = MakeTabs(page, QStringLiteral("任务选择夹"),
-                         {QStringLiteral(" 今日任务 "), QStringLiteral(" 未完成任务 "), QStringLiteral(" 已完成任务 "),
-                          QStringLiteral("  过期任务  ")});
+                          {QStringLiteral(" 今日任务 "), QStringLiteral(" 未完成任务 "), QStringLiteral(" 已完成任务 "),
+                           QStringLiteral("  过期任务  ")});
     任务表格 = MakeGrid(page, QStringLiteral("任务表格"), 16, 48, 546, 384);
     按钮1 = Named(new QPushButton(QStringLiteral("添加任务"), page), QStringLiteral("按钮1"));
     按钮1->setGeometry(750, 8, 76, 24);
@@ -205,50 +210,57 @@ void MainWindow::BuildPages() {
     // page 1: phone book
     page = 高级选择夹1->page(1);
     电话本选择夹 = MakeTabs(page, QStringLiteral("电话本选择夹"), {QStringLiteral("常用联系")});
-    工具条4 = MakeToolbar(page, QStringLiteral("工具条4"), 18, 42, 545,
-                          {sep, QStringLiteral("增加记录"), sep, QStringLiteral("分类管理"), sep, QStringLiteral("查找记录"), sep,
-                           QStringLiteral("打印表格"), sep, QStringLiteral("excel"), sep});
+    工具条4 =
+        MakeToolbar(page, QStringLiteral("工具条4"), 18, 42, 545,
+                    {sep, QStringLiteral("增加记录"), sep, QStringLiteral("分类管理"), sep, QStringLiteral("查找记录"),
+                     sep, QStringLiteral("打印表格"), sep, QStringLiteral("excel"), sep});
     电话本表格 = MakeGrid(page, QStringLiteral("电话本表格"), 17, 70, 545, 362);
 
     // page 2: favourites
     page = 高级选择夹1->page(2);
     网址选择夹 = MakeTabs(page, QStringLiteral("网址选择夹"), {QStringLiteral("常用网址")});
-    工具条2 = MakeToolbar(page, QStringLiteral("工具条2"), 18, 42, 543,
-                          {sep, QStringLiteral("增加记录"), sep, QStringLiteral("分类管理"), sep, QStringLiteral("查找记录"), sep,
-                           QStringLiteral("打印表格"), sep, QStringLiteral("EXCEL"), sep});
+    工具条2 =
+        MakeToolbar(page, QStringLiteral("工具条2"), 18, 42, 543,
+                    {sep, QStringLiteral("增加记录"), sep, QStringLiteral("分类管理"), sep, QStringLiteral("查找记录"),
+                     sep, QStringLiteral("打印表格"), sep, QStringLiteral("EXCEL"), sep});
     网址表格 = MakeGrid(page, QStringLiteral("网址表格"), 19, 70, 543, 362);
 
     // page 3: notepad
     page = 高级选择夹1->page(3);
     记事本选择夹 = MakeTabs(page, QStringLiteral("记事本选择夹"), {QStringLiteral("日常事务")});
     工具条3 = MakeToolbar(page, QStringLiteral("工具条3"), 19, 43, 544,
-                          {sep, QStringLiteral("增加记录"), sep, QStringLiteral("分类管理"), sep, QStringLiteral("查找记录"), sep,
-                           QStringLiteral("打印此页"), sep, QStringLiteral("EXCEL")});
+                          {sep, QStringLiteral("增加记录"), sep, QStringLiteral("分类管理"), sep,
+                           QStringLiteral("查找记录"), sep, QStringLiteral("打印此页"), sep, QStringLiteral("EXCEL")});
     记事本表格 = MakeGrid(page, QStringLiteral("记事本表格"), 18, 72, 544, 363);
 
     // page 4: ledger
     page = 高级选择夹1->page(4);
     账务选择夹 = MakeTabs(page, QStringLiteral("账务选择夹"), {QStringLiteral("基本账务")});
     流水工具条 = MakeToolbar(page, QStringLiteral("流水工具条"), 19, 42, 543,
-                             {QStringLiteral("加账"), sep, QStringLiteral("显示"), sep, QStringLiteral("项目"), sep, QStringLiteral("分类"),
-                              sep, QStringLiteral("结算"), sep, QStringLiteral("打印"), sep, QStringLiteral("导出")});
+                             {QStringLiteral("加账"), sep, QStringLiteral("显示"), sep, QStringLiteral("项目"), sep,
+                              QStringLiteral("分类"), sep, QStringLiteral("结算"), sep, QStringLiteral("打印"), sep,
+                              QStringLiteral("导出")});
     账务表格 = MakeGrid(page, QStringLiteral("账务表格"), 19, 70, 543, 360);
 
     // page 5: stock, each list on its own tab of 公司选择夹
     page = 高级选择夹1->page(5);
     公司选择夹 = MakeTabs(page, QStringLiteral("公司选择夹"),
-                         {QStringLiteral(" 售货记录 "), QStringLiteral(" 进货记录 "), QStringLiteral(" 库存管理 ")});
-    const QString print = QStringLiteral("打印表格"), view = QStringLiteral("调整显示"), excel = QStringLiteral("EXCEL");
+                          {QStringLiteral(" 售货记录 "), QStringLiteral(" 进货记录 "), QStringLiteral(" 库存管理 ")});
+    const QString print = QStringLiteral("打印表格"), view = QStringLiteral("调整显示"),
+                  excel = QStringLiteral("EXCEL");
     QWidget *tab = 公司选择夹->controlPage(0);
-    售工具条 = MakeToolbar(tab, QStringLiteral("售工具条"), 10, 35, 380, {QStringLiteral("商品售出"), sep, view, sep, print, sep, excel});
+    售工具条 = MakeToolbar(tab, QStringLiteral("售工具条"), 10, 35, 380,
+                           {QStringLiteral("商品售出"), sep, view, sep, print, sep, excel});
     售货提示 = MakeHint(tab, QStringLiteral("售货提示"), QStringLiteral("双击进行修改删除"));
     售货表格 = MakeGrid(tab, QStringLiteral("售货表格"), 8, 64, 546, 362);
     tab = 公司选择夹->controlPage(1);
-    进工具条 = MakeToolbar(tab, QStringLiteral("进工具条"), 9, 35, 380, {QStringLiteral("增加库存"), sep, view, sep, print, sep, excel});
+    进工具条 = MakeToolbar(tab, QStringLiteral("进工具条"), 9, 35, 380,
+                           {QStringLiteral("增加库存"), sep, view, sep, print, sep, excel});
     进货提示 = MakeHint(tab, QStringLiteral("进货提示"), QStringLiteral("双击进行修改删除"));
     进货表格 = MakeGrid(tab, QStringLiteral("进货表格"), 8, 64, 546, 362);
     tab = 公司选择夹->controlPage(2);
-    存工具条 = MakeToolbar(tab, QStringLiteral("存工具条"), 10, 35, 380, {QStringLiteral("库存分类"), sep, view, sep, print, sep, excel});
+    存工具条 = MakeToolbar(tab, QStringLiteral("存工具条"), 10, 35, 380,
+                           {QStringLiteral("库存分类"), sep, view, sep, print, sep, excel});
     库存提示 = MakeHint(tab, QStringLiteral("库存提示"), QStringLiteral("双击查看明细,右击修改"));
     库存表格 = MakeGrid(tab, QStringLiteral("库存表格"), 9, 64, 545, 362);
 
@@ -375,8 +387,8 @@ void MainWindow::OnMainWindowResized() {
     const QSize tabs = 任务选择夹->size();
     const QSize list(NotBelowZero(tabs.width() - 20), NotBelowZero(tabs.height() - 70));
     任务表格->resize(list);
-    for (auto [t, g] : {std::pair{账务选择夹, 账务表格}, std::pair{电话本选择夹, 电话本表格}, std::pair{记事本选择夹, 记事本表格},
-                        std::pair{网址选择夹, 网址表格}}) {
+    for (auto [t, g] : {std::pair{账务选择夹, 账务表格}, std::pair{电话本选择夹, 电话本表格},
+                        std::pair{记事本选择夹, 记事本表格}, std::pair{网址选择夹, 网址表格}}) {
         t->resize(tabs);
         g->resize(list);
     }
@@ -461,8 +473,8 @@ void MainWindow::OnMainMenuBackupClick() {
 }
 
 void MainWindow::OnMainMenuVisitSiteClick() {
-    const QString address =
-        ReadIniItem(JoinPath(ProgramDirectory(), QStringLiteral("/基本.ini")), QStringLiteral("设置"), QStringLiteral("HomePageAddress"));
+    const QString address = ReadIniItem(JoinPath(ProgramDirectory(), QStringLiteral("/基本.ini")),
+                                        QStringLiteral("设置"), QStringLiteral("HomePageAddress"));
     // Only an http or https address with a host is handed to the browser; nothing else.
     if (!CheckedWebAddress(address).isEmpty()) TheDesktop().OpenAddress(address);
 }
@@ -523,4 +535,4 @@ void OpenMainWindowModal(LoginWindow *login) {
     if (window) loop.exec();
 }
 
-}  // namespace lhj
+}   // namespace lhj

@@ -123,4 +123,4 @@ QString &CurrentBookName();
 // ProgramDirectory + "/默认显示.ini", set when MainWindow is created.
 QString &DefaultViewPath();
 
-}  // namespace lhj
+}   // namespace lhj

@@ -1,7 +1,9 @@
 #include "ModalWindow.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
+
 #include "MainWindow.h"
 
 namespace lhj {
@@ -17,4 +19,4 @@ void RunModalWindow(QDialog *created) {
     if (window) window->deleteLater();
 }
 
-}  // namespace lhj
+}   // namespace lhj

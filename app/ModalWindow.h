@@ -10,4 +10,4 @@ namespace lhj {
 QWidget *ModalWindowParent();
 void RunModalWindow(QDialog *window);
 
-}  // namespace lhj
+}   // namespace lhj

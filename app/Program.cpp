@@ -1,4 +1,5 @@
 #include "Program.h"
+
 #include <cstdlib>
 
 namespace lhj {
@@ -12,4 +13,4 @@ Program &TheProgram() {
 
 void SetProgram(Program *program) { g_program = program; }
 
-}  // namespace lhj
+}   // namespace lhj

@@ -2,6 +2,7 @@
 // What the whole program shares: its folder and its record store. main() (or a test) creates one
 // Program and makes it reachable through TheProgram().
 #include <QString>
+
 #include "RecordStore.h"
 
 namespace lhj {
@@ -17,4 +18,4 @@ void SetProgram(Program *program);   // not owned
 inline RecordStore &Store() { return TheProgram().store; }
 inline const QString &ProgramDirectory() { return TheProgram().directory; }
 
-}  // namespace lhj
+}   // namespace lhj

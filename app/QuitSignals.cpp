@@ -22,7 +22,7 @@ void OnQuitSignal(int) {
     errno = saved;
 }
 
-}  // namespace
+}   // namespace
 
 void InstallQuitSignals() {
     QCoreApplication *app = QCoreApplication::instance();
@@ -41,9 +41,12 @@ void InstallQuitSignals() {
     // ran before the main loop would be forgotten once the main loop starts. So every loop that
     // is about to wait after the signal ends too, the main loop included.
     if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance(app->thread()))
-        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, app, [] {
-            if (g_quitting) QCoreApplication::exit(0);
-        }, Qt::DirectConnection);
+        QObject::connect(
+            dispatcher, &QAbstractEventDispatcher::aboutToBlock, app,
+            [] {
+                if (g_quitting) QCoreApplication::exit(0);
+            },
+            Qt::DirectConnection);
     struct sigaction action = {};
     action.sa_handler = OnQuitSignal;
     sigemptyset(&action.sa_mask);
@@ -51,4 +54,4 @@ void InstallQuitSignals() {
     for (int sig : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(sig, &action, nullptr);
 }
 
-}  // namespace lhj
+}   // namespace lhj

@@ -9,4 +9,4 @@ namespace lhj {
 // Call once after the QApplication exists.
 void InstallQuitSignals();
 
-}  // namespace lhj
+}   // namespace lhj

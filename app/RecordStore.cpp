@@ -7,6 +7,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
 #include "text/Paths.h"
 #include "ui/Desktop.h"
 
@@ -23,7 +24,8 @@ RecordFileSpec Spec(const char *file, const char *alias, std::vector<FieldDecl> 
     spec.alias = QString::fromUtf8(alias);
     spec.fields = std::move(fields);
     // The first six messages read "打开…", the last five only "打…".
-    spec.failureMessage = (shortMessage ? QStringLiteral("打") : QStringLiteral("打开")) + name + QStringLiteral("数据库失败");
+    spec.failureMessage =
+        (shortMessage ? QStringLiteral("打") : QStringLiteral("打开")) + name + QStringLiteral("数据库失败");
     return spec;
 }
 
@@ -41,7 +43,8 @@ std::vector<RecordFileSpec> MakeRecordFiles() {
              {F("分类", T), F("联系人名", T), F("联系电话", T), F("联系手机", T), F("联系QQ", T), F("联系mail", T),
               F("联系地址", T)},
              false),
-        Spec("任务", "任务", {F("开始时间", D), F("结束时间", D), F("任务标题", T), F("任务内容", T), F("状态", T)}, true),
+        Spec("任务", "任务", {F("开始时间", D), F("结束时间", D), F("任务标题", T), F("任务内容", T), F("状态", T)},
+             true),
         Spec("运行任务", "运行任务", {F("任务", T)}, true),
         Spec("login", "登陆", {F("用户名", T), F("密码", T), F("记住密码", T), F("自动登陆", T)}, true),
         Spec("库存", "库存",
@@ -58,7 +61,7 @@ std::vector<RecordFileSpec> MakeRecordFiles() {
     return files;
 }
 
-}  // namespace
+}   // namespace
 
 // The lock is flock() on the data folder itself: it adds no file to the folder (which backups
 // copy) and holds across the close and reopen around a backup or restore.
@@ -154,4 +157,4 @@ void RecordStore::OpenRecordStore() {
     }
 }
 
-}  // namespace lhj
+}   // namespace lhj

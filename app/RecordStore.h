@@ -2,6 +2,7 @@
 // The program's eleven record files under data/, opened under their aliases in a fixed order.
 #include <QString>
 #include <vector>
+
 #include "records/RecordEngine.h"
 
 namespace lhj {
@@ -9,12 +10,12 @@ namespace lhj {
 // One record file of the store: its path under ProgramDirectory, alias, declared fields in
 // stored order and the message shown when it cannot be opened.
 struct RecordFileSpec {
-    QString path;              // "/data/分类.edb"
-    QString alias;             // "分类"
+    QString path;    // "/data/分类.edb"
+    QString alias;   // "分类"
     std::vector<FieldDecl> fields;
-    QString failureMessage;    // "打开分类数据库失败"
-    bool anyOrder = false;     // fields addressed only by name (库存, 进销)
-    bool anyFields = false;    // no field is used (运行任务): any declaration is accepted
+    QString failureMessage;   // "打开分类数据库失败"
+    bool anyOrder = false;    // fields addressed only by name (库存, 进销)
+    bool anyFields = false;   // no field is used (运行任务): any declaration is accepted
 };
 
 class RecordStore : public RecordEngine {
@@ -49,4 +50,4 @@ private:
     Lock *lock_ = nullptr;
 };
 
-}  // namespace lhj
+}   // namespace lhj

@@ -14,9 +14,7 @@ namespace {
 const char kExportFileName[] = "/EXCEL.xls";
 
 // Windows colours are 0x00BBGGRR; the workbook takes 0xRRGGBB.
-unsigned BgrToRgb(unsigned bgr) {
-    return ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF);
-}
+unsigned BgrToRgb(unsigned bgr) { return ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF); }
 
 // The workbook of the grid: cell (r, c) at GetColumnLetters(c + 1) + (r + 1), each row filled
 // with the colour of its cell in column 1 (the default colour when the grid has no column 1).
@@ -31,7 +29,7 @@ XlsWorkbook BuildWorkbook(const Grid &grid) {
     return book;
 }
 
-}  // namespace
+}   // namespace
 
 QString GetColumnLetters(int column) {
     QString letters;
@@ -68,4 +66,4 @@ void ExportGridToSpreadsheet(QWidget *window, const Grid &grid) {
     WriteGridToWorkbook(grid, folder + QString::fromLatin1(kExportFileName));
 }
 
-}  // namespace lhj
+}   // namespace lhj

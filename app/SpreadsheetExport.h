@@ -21,4 +21,4 @@ void WriteGridToWorkbook(const Grid &grid, const QString &fileName);
 // The A1-style letters of a 1-based column number: 1 "A", 26 "Z", 27 "AA", 703 "AAA".
 QString GetColumnLetters(int column);
 
-}  // namespace lhj
+}   // namespace lhj

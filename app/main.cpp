@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QPointer>
 #include <QTranslator>
+
 #include "Categories.h"
 #include "CommitOnIdle.h"
 #include "LedgerHooks.h"
@@ -24,7 +25,7 @@ void UseChineseFont(QApplication &app) {
     app.setFont(font);
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char **argv) {
     // The side panel's web view shares its GL context with the widgets.

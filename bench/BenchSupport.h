@@ -65,4 +65,4 @@ inline double ProcStatusMb(const char *key) {
     return -1;
 }
 
-}  // namespace lhj::bench
+}   // namespace lhj::bench

@@ -36,7 +36,7 @@ private:
     QString folder_;
 };
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
@@ -47,10 +47,10 @@ int main(int argc, char **argv) {
     grid.setRowCount(kRows + 1);
     grid.setRowTexts(0, {"日期", "收支类别", "收入", "支出", "经手人", "摘要", "记录号", "备注"});
     for (int r = 1; r <= kRows; ++r)
-        grid.setRowTexts(r, {QString("2009年%1月%2日").arg(r % 12 + 1).arg(r % 28 + 1),
-                             QString("类别%1").arg(r % 20), QString::number(r * 3.25, 'f', 2), "0",
-                             QString("经手人%1").arg(r % 50), QString("摘要说明 第%1条记录").arg(r),
-                             QString("%1").arg(r, 6, 10, QChar('0')), r % 3 ? QString() : "备注"});
+        grid.setRowTexts(r, {QString("2009年%1月%2日").arg(r % 12 + 1).arg(r % 28 + 1), QString("类别%1").arg(r % 20),
+                             QString::number(r * 3.25, 'f', 2), "0", QString("经手人%1").arg(r % 50),
+                             QString("摘要说明 第%1条记录").arg(r), QString("%1").arg(r, 6, 10, QChar('0')),
+                             r % 3 ? QString() : "备注"});
 
     QTemporaryDir folder;
     BenchDesktop desktop(folder.path());

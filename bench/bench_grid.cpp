@@ -4,11 +4,12 @@
 // either side. Each figure is the best of three runs.
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTableWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
+
 #include "text/Conversions.h"
 #include "ui/Grid.h"
 
@@ -19,8 +20,7 @@ namespace {
 constexpr int kRows = 100000;
 constexpr int kColumns = 7;
 
-std::vector<QStringList> LedgerTexts()
-{
+std::vector<QStringList> LedgerTexts() {
     std::vector<QStringList> rows;
     rows.reserve(kRows);
     for (int r = 1; r <= kRows; ++r) {
@@ -33,8 +33,7 @@ std::vector<QStringList> LedgerTexts()
 
 const QStringList kHeader{"记录ID", "记录时间", "项目名称", "金额(元)", "备注", "性质", "状态"};
 
-double FillGrid(const std::vector<QStringList> &texts, bool wholeRows)
-{
+double FillGrid(const std::vector<QStringList> &texts, bool wholeRows) {
     Grid grid;
     grid.resize(800, 500);
     grid.setColumnCount(kColumns);
@@ -52,8 +51,7 @@ double FillGrid(const std::vector<QStringList> &texts, bool wholeRows)
         if (wholeRows) {
             grid.setRowTexts(row, texts[size_t(r)]);
         } else {
-            for (int c = 0; c < kColumns; ++c)
-                grid.setCellText(row, c, texts[size_t(r)].at(c));
+            for (int c = 0; c < kColumns; ++c) grid.setCellText(row, c, texts[size_t(r)].at(c));
         }
     }
     grid.setCursorCell(grid.rowCount() - 1, 0);
@@ -64,8 +62,7 @@ double FillGrid(const std::vector<QStringList> &texts, bool wholeRows)
     return ms;
 }
 
-double FillTableWidget(const std::vector<QStringList> &texts, bool rowCountFirst)
-{
+double FillTableWidget(const std::vector<QStringList> &texts, bool rowCountFirst) {
     QTableWidget table;
     table.resize(800, 500);
     table.setColumnCount(kColumns);
@@ -75,31 +72,25 @@ double FillTableWidget(const std::vector<QStringList> &texts, bool rowCountFirst
 
     QElapsedTimer clock;
     clock.start();
-    if (rowCountFirst)
-        table.setRowCount(kRows);
+    if (rowCountFirst) table.setRowCount(kRows);
     for (int r = 0; r < kRows; ++r) {
-        if (!rowCountFirst)
-            table.insertRow(r);
-        for (int c = 0; c < kColumns; ++c)
-            table.setItem(r, c, new QTableWidgetItem(texts[size_t(r)].at(c)));
+        if (!rowCountFirst) table.insertRow(r);
+        for (int c = 0; c < kColumns; ++c) table.setItem(r, c, new QTableWidgetItem(texts[size_t(r)].at(c)));
     }
     table.setCurrentCell(kRows - 1, 0);
     return double(clock.nsecsElapsed()) / 1e6;
 }
 
-}  // namespace
+}   // namespace
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const std::vector<QStringList> texts = LedgerTexts();
 
     auto best = [](auto run) {
         double ms = run();
-        for (int i = 0; i < 2; ++i)
-            ms = std::min(ms, run());
+        for (int i = 0; i < 2; ++i) ms = std::min(ms, run());
         return ms;
     };
     const double gridCells = best([&] { return FillGrid(texts, false); });

@@ -5,14 +5,15 @@
 // on its own (100,000 positions), since the fill sets it at every record it visits.
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTableWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
 #include "Categories.h"
+#include "LoadProgressWindow.h"
 #include "MainWindow.h"
 #include "Program.h"
 #include "ledger/LedgerHooks.h"
@@ -20,7 +21,6 @@
 #include "text/Conversions.h"
 #include "text/DateTime.h"
 #include "ui/Grid.h"
-#include "LoadProgressWindow.h"
 
 using namespace lhj;
 
@@ -34,10 +34,10 @@ void FillLedgerFile(RecordStore &store) {
     const int64_t first = DayFromDate(2009, 1, 1);
     for (int i = 0; i < kEntries; ++i) {
         const bool in = i % 3 == 0;
-        store.AddRecord({Value(QStringLiteral("基本账务")),
-                         Value(MakeDateTime(first + i % 365, 0)), Value(QStringLiteral("餐饮费用")),
-                         Value(in ? EntryNature::In : EntryNature::Out), Value(i * 0.25 + 12.5),
-                         Value(QStringLiteral("备注") + ToText(i % 97)), Value(EntryState::Normal)});
+        store.AddRecord({Value(QStringLiteral("基本账务")), Value(MakeDateTime(first + i % 365, 0)),
+                         Value(QStringLiteral("餐饮费用")), Value(in ? EntryNature::In : EntryNature::Out),
+                         Value(i * 0.25 + 12.5), Value(QStringLiteral("备注") + ToText(i % 97)),
+                         Value(EntryState::Normal)});
     }
     store.CommitAll();
 }
@@ -63,7 +63,7 @@ double FillTableWidget(const Grid &grid) {
     return clock.nsecsElapsed() / 1e6;
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
@@ -107,8 +107,9 @@ int main(int argc, char **argv) {
         bar.push_back(clock.nsecsElapsed() / 1e6);
     }
     const double fillMs = Median(fill), shownMs = Median(shown);
-    std::printf("ledger list of %d entries (FillLedgerGrid from 账务.edb): %.1f ms fill, %.1f ms with view and paint"
-                " (bar 100 ms); of the fill, the progress bar alone %.1f ms; QTableWidget of the same rows %.1f ms: %.1fx\n",
-                kEntries, fillMs, shownMs, Median(bar), peer, peer / shownMs);
+    std::printf(
+        "ledger list of %d entries (FillLedgerGrid from 账务.edb): %.1f ms fill, %.1f ms with view and paint"
+        " (bar 100 ms); of the fill, the progress bar alone %.1f ms; QTableWidget of the same rows %.1f ms: %.1fx\n",
+        kEntries, fillMs, shownMs, Median(bar), peer, peer / shownMs);
     return fillMs < 100.0 ? 0 : 1;
 }

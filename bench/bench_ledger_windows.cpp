@@ -224,7 +224,7 @@ bool MeasureSettlement(Listed &listed, BenchDesktop &desktop) {
     return right && settle.median() < kSettleBarMs;
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
@@ -245,7 +245,8 @@ int main(int argc, char **argv) {
     {
         Listed listed(folder.path());
         if (listed.grid().rowCount() != kEntries + 3) {
-            std::printf("ledger windows: [FAILED: %d rows listed, expected %d]\n", listed.grid().rowCount(), kEntries + 3);
+            std::printf("ledger windows: [FAILED: %d rows listed, expected %d]\n", listed.grid().rowCount(),
+                        kEntries + 3);
             return 1;
         }
         // The settlement first, on exactly the 100,000 entries; every entry is normal again after it.

@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 #include <vector>
+
 #include "RecordStore.h"
 #include "text/Conversions.h"
 
@@ -29,7 +30,9 @@ double CpuMs() {
     return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
 }
 
-void Line(const char *what, double ms) { std::printf("%-58s %10s ms\n", what, ToText(RoundNumber(ms, 3)).toUtf8().constData()); }
+void Line(const char *what, double ms) {
+    std::printf("%-58s %10s ms\n", what, ToText(RoundNumber(ms, 3)).toUtf8().constData());
+}
 
 void Fill(RecordStore &store) {
     const QStringList categories = {"日常", "生意", "家庭", "工程", "其他"};
@@ -105,7 +108,7 @@ double Median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
@@ -115,7 +118,8 @@ int main(int argc, char **argv) {
     QElapsedTimer t;
     t.start();
     Fill(store);
-    std::printf("record store: %d ledger entries written in %s ms\n", kEntries, ToText(RoundNumber(Ms(t), 1)).toUtf8().constData());
+    std::printf("record store: %d ledger entries written in %s ms\n", kEntries,
+                ToText(RoundNumber(Ms(t), 1)).toUtf8().constData());
     store.CloseAllRecordFiles();
     const QString ledger = store.RecordFilePath("账务");
 
@@ -131,18 +135,22 @@ int main(int argc, char **argv) {
     }
     Line("bare SQLite SELECT * over 100,000 ledger entries", bare);
     Line("open the store and walk 100,000 entries, 7 fields read", walk);
-    std::printf("%-58s %10s x (bar 1.5)\n", "walk / bare SELECT *", ToText(RoundNumber(walk / bare, 2)).toUtf8().constData());
+    std::printf("%-58s %10s x (bar 1.5)\n", "walk / bare SELECT *",
+                ToText(RoundNumber(walk / bare, 2)).toUtf8().constData());
     std::printf("%-58s %10s x (CPU time %s / %s ms)\n", "walk / bare SELECT *, CPU time of the thread",
-                ToText(RoundNumber(walkCpu / bareCpu, 2)).toUtf8().constData(), ToText(RoundNumber(walkCpu, 1)).toUtf8().constData(),
+                ToText(RoundNumber(walkCpu / bareCpu, 2)).toUtf8().constData(),
+                ToText(RoundNumber(walkCpu, 1)).toUtf8().constData(),
                 ToText(RoundNumber(bareCpu, 1)).toUtf8().constData());
 
     store.OpenRecordStore();
-    std::printf("%-58s %10s MB\n", "resident memory with the store open", ToText(RoundNumber(ResidentMb(), 1)).toUtf8().constData());
+    std::printf("%-58s %10s MB\n", "resident memory with the store open",
+                ToText(RoundNumber(ResidentMb(), 1)).toUtf8().constData());
     store.SelectRecordFile("账务");
     std::vector<double> adds;
     for (int i = 0; i < 21; ++i) {
         t.restart();
-        store.AddRecord({Value("日常"), CurrentDateTime(), Value("工资"), Value("进账"), Value(100.0), Value(""), Value("正常")});
+        store.AddRecord(
+            {Value("日常"), CurrentDateTime(), Value("工资"), Value("进账"), Value(100.0), Value(""), Value("正常")});
         store.CommitAll();
         adds.push_back(Ms(t));
     }

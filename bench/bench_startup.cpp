@@ -45,8 +45,10 @@ Start LaunchUntilShown(const QString &folder, const QString &platform, const QSt
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.widgets.painting=true"));
     env.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{category}: %{message}"));
-    if (display.isEmpty()) env.remove(QStringLiteral("DISPLAY"));
-    else env.insert(QStringLiteral("DISPLAY"), display);
+    if (display.isEmpty())
+        env.remove(QStringLiteral("DISPLAY"));
+    else
+        env.insert(QStringLiteral("DISPLAY"), display);
 
     QProcess child;
     child.setProcessEnvironment(env);
@@ -146,7 +148,8 @@ Figures MeasureStarts(const QString &program, const QString &platform, const QSt
             break;
         }
         const Start first = LaunchUntilShown(folder.path(), platform, display);
-        if (!first.fault.isEmpty()) f.fault = QStringLiteral("first start: ") + first.fault;
+        if (!first.fault.isEmpty())
+            f.fault = QStringLiteral("first start: ") + first.fault;
         else if (!QFileInfo(folder.path() + QStringLiteral("/data/账务.edb")).isFile())
             f.fault = QStringLiteral("the first start made no data/账务.edb");
         if (!f.fault.isEmpty()) break;
@@ -173,12 +176,13 @@ bool Report(const char *where, const Figures &f) {
     return first < kBarMs && second < kBarMs;
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     // The bench lives in build/bench, the program at the top of the build folder.
-    const QString program = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).absoluteFilePath(kProgramName);
+    const QString program =
+        QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).absoluteFilePath(kProgramName);
     if (!QFileInfo(program).isExecutable()) {
         std::printf("start-up to the shown login window: [FAILED: no program at %s]\n", program.toUtf8().constData());
         return 1;
@@ -190,7 +194,9 @@ int main(int argc, char **argv) {
     }
     bool ok = Report("offscreen", MeasureStarts(program, QStringLiteral("offscreen"), QString()));
     Xvfb xvfb;
-    if (xvfb.start()) ok = Report("Xvfb, xcb", MeasureStarts(program, QStringLiteral("xcb"), xvfb.display())) && ok;
-    else std::printf("start-up to the shown login window (Xvfb, xcb): not measured, Xvfb did not start\n");
+    if (xvfb.start())
+        ok = Report("Xvfb, xcb", MeasureStarts(program, QStringLiteral("xcb"), xvfb.display())) && ok;
+    else
+        std::printf("start-up to the shown login window (Xvfb, xcb): not measured, Xvfb did not start\n");
     return ok ? 0 : 1;
 }

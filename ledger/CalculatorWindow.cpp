@@ -1,11 +1,12 @@
 #include "CalculatorWindow.h"
-#include "ModalWindow.h"
 
 #include <QCursor>
 #include <QLineEdit>
 #include <QPushButton>
 #include <cmath>
+
 #include "LedgerWindows.h"
+#include "ModalWindow.h"
 #include "text/Conversions.h"
 
 namespace lhj {
@@ -16,12 +17,12 @@ const QString kMinus = QStringLiteral("-");
 const QString kTimes = QStringLiteral("×");
 const QString kDivide = QStringLiteral("÷");
 
-constexpr int kKey = 32;     // key width and height
-constexpr int kStep = 34;    // key pitch
+constexpr int kKey = 32;    // key width and height
+constexpr int kStep = 34;   // key pitch
 constexpr int kMargin = 3;
 int KeyX(int column) { return kMargin + column * kStep; }
 int KeyY(int row) { return kMargin + row * kStep; }
-}  // namespace
+}   // namespace
 
 CalculatorWindow::CalculatorWindow(QLineEdit *amountBox, QWidget *parent)
     : LedgerDialog(parent, QStringLiteral("快捷计算"), 2 * kMargin + 5 * kStep + kKey, 2 * kMargin + 2 * kStep + kKey),
@@ -146,4 +147,4 @@ void OpenCalculatorWindow(QLineEdit *amountBox, QWidget *parent) {
     RunModalWindow(new CalculatorWindow(amountBox, parent));
 }
 
-}  // namespace lhj
+}   // namespace lhj

@@ -60,4 +60,4 @@ private:
 // Opens CalculatorWindow modal over `parent`, typing into `amountBox`; returns when it closed.
 void OpenCalculatorWindow(QLineEdit *amountBox, QWidget *parent);
 
-}  // namespace lhj
+}   // namespace lhj

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
+
 #include "CalculatorWindow.h"
 #include "GridSetUp.h"
 #include "LedgerList.h"
@@ -30,7 +31,7 @@ void EnsureLedgerGridFixedRows(Grid &grid) {
     grid.appendRow();
     grid.setCellText(grid.rowCount() - 1, 0, QStringLiteral("此页:"));
 }
-}  // namespace
+}   // namespace
 
 LedgerAddWindow::LedgerAddWindow(QWidget *parent) : LedgerDialog(parent, QStringLiteral("添加记录"), 272, 302) {
     标签1 = MakeLabel(QStringLiteral("标签1"), QStringLiteral("所属分类:"), 12, 14, 66);
@@ -84,10 +85,10 @@ void LedgerAddWindow::OnLedgerAddConfirmClick() {
         TheDesktop().MessageBox(QStringLiteral("项目和金额不能为空"));
         return;
     }
-    const FieldValues entry = {Value(分类框->text()),          Value(DatePart(日期框1->value())),
-                               Value(项目框->currentText()),   Value(性质框->currentText()),
-                               Value(TextToNumber(金额框->text())), Value(备注框->toPlainText()),
-                               Value(EntryState::Normal)};
+    const FieldValues entry = {
+        Value(分类框->text()),        Value(DatePart(日期框1->value())),   Value(项目框->currentText()),
+        Value(性质框->currentText()), Value(TextToNumber(金额框->text())), Value(备注框->toPlainText()),
+        Value(EntryState::Normal)};
     if (!store.AddRecord(entry)) {
         TheDesktop().MessageBox(QStringLiteral("添加记录出错!"));
         return;
@@ -113,4 +114,4 @@ void LedgerAddWindow::OnLedgerAddWindowClosed() {
     RefreshLedgerGrid();
 }
 
-}  // namespace lhj
+}   // namespace lhj

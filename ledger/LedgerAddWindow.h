@@ -47,4 +47,4 @@ public:
     void OnLedgerAddWindowClosed();
 };
 
-}  // namespace lhj
+}   // namespace lhj

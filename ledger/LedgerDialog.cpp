@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+
 #include "ui/DateBox.h"
 #include "ui/Desktop.h"
 
@@ -23,7 +24,7 @@ W *Place(W *widget, const QString &name, int x, int y, int w, int h) {
     widget->setGeometry(x, y, w, h);
     return widget;
 }
-}  // namespace
+}   // namespace
 
 LedgerDialog::LedgerDialog(QWidget *parent, const QString &caption, int width, int height) : QDialog(parent) {
     setWindowTitle(caption);
@@ -122,4 +123,4 @@ QString SingleLine(const QString &text) {
     return line;
 }
 
-}  // namespace lhj
+}   // namespace lhj

@@ -52,4 +52,4 @@ private:
 // A box's text as one line: a settings file or a single-line field never gets a line break.
 QString SingleLine(const QString &text);
 
-}  // namespace lhj
+}   // namespace lhj

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
 #include "GridSetUp.h"
 #include "LedgerList.h"
 #include "LedgerWindows.h"
@@ -25,7 +26,7 @@ bool GoToLedgerEntry(int recordNumber) {
     store.SelectRecordFile(LedgerEntry::Alias);
     return store.GoToRecord(recordNumber);
 }
-}  // namespace
+}   // namespace
 
 LedgerEditWindow::LedgerEditWindow(int recordNumber, QWidget *parent)
     : LedgerDialog(parent, QStringLiteral("记录管理"), 287, 318), recordNumber_(recordNumber) {
@@ -48,8 +49,8 @@ LedgerEditWindow::LedgerEditWindow(int recordNumber, QWidget *parent)
     const char *captions[] = {"修改", "删除", "坏账", "结算", "正常"};
     QPushButton **buttons[] = {&按钮1, &按钮2, &按钮3, &按钮4, &按钮5};
     for (int i = 0; i < 5; ++i)
-        *buttons[i] = MakeButton(QStringLiteral("按钮%1").arg(i + 1), QString::fromUtf8(captions[i]), 12 + i * 54, 264,
-                                 49, 28);
+        *buttons[i] =
+            MakeButton(QStringLiteral("按钮%1").arg(i + 1), QString::fromUtf8(captions[i]), 12 + i * 54, 264, 49, 28);
     标签6 = MakeLabel(QStringLiteral("标签6"), QString(), 12, 296, 263, 18);
 
     connect(按钮1, &QPushButton::clicked, this, &LedgerEditWindow::OnLedgerEditModifyClick);
@@ -93,9 +94,12 @@ void LedgerEditWindow::OnLedgerEditModifyClick() {
         TheDesktop().MessageBox(kModifyFailed);
         return;
     }
-    const FieldValues entry = {Value(分类框->text()),          Value(DatePart(日期框1->value())),
-                               Value(项目框->currentText()),   Value(性质框->currentText()),
-                               Value(TextToNumber(金额框->text())), Value(备注框->toPlainText()),
+    const FieldValues entry = {Value(分类框->text()),
+                               Value(DatePart(日期框1->value())),
+                               Value(项目框->currentText()),
+                               Value(性质框->currentText()),
+                               Value(TextToNumber(金额框->text())),
+                               Value(备注框->toPlainText()),
                                Omitted};
     if (!Store().ModifyRecord(entry)) {
         TheDesktop().MessageBox(kModifyFailed);
@@ -145,7 +149,8 @@ void LedgerEditWindow::FinishLedgerEdit() {
 void LedgerEditWindow::OnLedgerEditWindowClosed() {
     if (LedgerChangedFlag() != 1) return;
     const LedgerDisplayFilter filter = LoadLedgerDisplayFilter();
-    FillLedgerGrid(filter.start, filter.end, GetCurrentLedgerCategory(), filter.item, filter.nature, filter.state, true);
+    FillLedgerGrid(filter.start, filter.end, GetCurrentLedgerCategory(), filter.item, filter.nature, filter.state,
+                   true);
 }
 
-}  // namespace lhj
+}   // namespace lhj

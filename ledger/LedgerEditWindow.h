@@ -60,4 +60,4 @@ private:
     int gridRow_ = -1;   // the grid's current row when the window opened
 };
 
-}  // namespace lhj
+}   // namespace lhj

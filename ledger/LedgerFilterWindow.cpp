@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
 #include "LedgerList.h"
 #include "text/Conversions.h"
 #include "text/IniFile.h"
@@ -12,7 +13,8 @@
 
 namespace lhj {
 
-LedgerFilterWindow::LedgerFilterWindow(QWidget *parent) : LedgerDialog(parent, QStringLiteral("默认显示管理"), 516, 124) {
+LedgerFilterWindow::LedgerFilterWindow(QWidget *parent)
+    : LedgerDialog(parent, QStringLiteral("默认显示管理"), 516, 124) {
     标签4 = MakeLabel(QStringLiteral("标签4"), QStringLiteral("默认开始时间:"), 10, 12, 95);
     日期框1 = MakeDateBox(QStringLiteral("日期框1"), 106, 10, 150);
     标签5 = MakeLabel(QStringLiteral("标签5"), QStringLiteral("默认结束时间:"), 10, 42, 95);
@@ -67,4 +69,4 @@ void LedgerFilterWindow::SaveFilter(const QStringList &values, const QString &no
     close();
 }
 
-}  // namespace lhj
+}   // namespace lhj

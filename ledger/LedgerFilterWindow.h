@@ -17,18 +17,18 @@ class LedgerFilterWindow : public LedgerDialog {
 public:
     explicit LedgerFilterWindow(QWidget *parent);
 
-    QLabel *标签4;         // "默认开始时间:"
-    DateBox *日期框1;      // "开始时间"
-    QLabel *标签5;         // "默认结束时间:"
-    DateBox *日期框2;      // "结束时间"
-    QLabel *标签1;         // "默认项目名称:"
-    QLineEdit *编辑框1;    // "项目名称"
-    QLabel *标签2;         // "默认记录状态:"
-    QComboBox *组合框1;    // "记录状态"
-    QLabel *标签3;         // "默认记录性质:"
-    QComboBox *组合框2;    // "记录性质"
-    QPushButton *按钮2;    // "恢复默认"
-    QPushButton *按钮1;    // "保存并显示"
+    QLabel *标签4;        // "默认开始时间:"
+    DateBox *日期框1;     // "开始时间"
+    QLabel *标签5;        // "默认结束时间:"
+    DateBox *日期框2;     // "结束时间"
+    QLabel *标签1;        // "默认项目名称:"
+    QLineEdit *编辑框1;   // "项目名称"
+    QLabel *标签2;        // "默认记录状态:"
+    QComboBox *组合框1;   // "记录状态"
+    QLabel *标签3;        // "默认记录性质:"
+    QComboBox *组合框2;   // "记录性质"
+    QPushButton *按钮2;   // "恢复默认"
+    QPushButton *按钮1;   // "保存并显示"
     QLabel *标签6;
 
     void OnLedgerFilterSaveClick();
@@ -40,4 +40,4 @@ private:
     void SaveFilter(const QStringList &values, const QString &note);
 };
 
-}  // namespace lhj
+}   // namespace lhj

@@ -15,4 +15,4 @@ void InstallLedgerHooks() {
     h.FillLedgerGridForCategory = [](const QString &category) { FillLedgerGrid(DateTime(0), DateTime(0), category); };
 }
 
-}  // namespace lhj
+}   // namespace lhj

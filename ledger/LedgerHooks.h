@@ -6,4 +6,4 @@ namespace lhj {
 // category window's ledger refill.
 void InstallLedgerHooks();
 
-}  // namespace lhj
+}   // namespace lhj

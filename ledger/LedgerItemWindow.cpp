@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
 #include "LedgerAddWindow.h"
 #include "LedgerList.h"
 #include "Program.h"
@@ -91,4 +92,4 @@ void LedgerItemWindow::OnLedgerItemWindowClosed() {
     if (LedgerAddWindow *add = LedgerAddWindow::OpenWindow()) add->OnLedgerAddWindowCreated();
 }
 
-}  // namespace lhj
+}   // namespace lhj

@@ -24,13 +24,13 @@ class LedgerItemWindow : public LedgerDialog {
 public:
     explicit LedgerItemWindow(QWidget *parent);
 
-    QLabel *标签2;            // "当前分类:"
-    QLineEdit *编辑框2;       // the category
-    ReportList *超级列表框1;  // "id", "项目名称"
-    QLabel *标签1;            // "项目名称:"
-    QLineEdit *编辑框1;       // the name to add
-    QPushButton *按钮1;       // "添加"
-    QPushButton *按钮3;       // "删除"
+    QLabel *标签2;             // "当前分类:"
+    QLineEdit *编辑框2;        // the category
+    ReportList *超级列表框1;   // "id", "项目名称"
+    QLabel *标签1;             // "项目名称:"
+    QLineEdit *编辑框1;        // the name to add
+    QPushButton *按钮1;        // "添加"
+    QPushButton *按钮3;        // "删除"
 
     void OnLedgerItemWindowCreated();
     void FillLedgerItemList();
@@ -40,4 +40,4 @@ public:
     void OnLedgerItemWindowClosed();
 };
 
-}  // namespace lhj
+}   // namespace lhj

@@ -1,5 +1,11 @@
 #include "LedgerList.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
 #include "LedgerWindows.h"
 #include "app/CategoryWindow.h"
 #include "app/GridSetUp.h"
@@ -7,18 +13,12 @@
 #include "app/MainWindow.h"
 #include "app/Program.h"
 #include "app/SpreadsheetExport.h"
-#include "ui/Desktop.h"
-#include "ui/Grid.h"
-#include "ui/TabControl.h"
 #include "text/Conversions.h"
 #include "text/IniFile.h"
 #include "text/Paths.h"
-
-#include <algorithm>
-#include <array>
-#include <cstdint>
-#include <cstring>
-#include <vector>
+#include "ui/Desktop.h"
+#include "ui/Grid.h"
+#include "ui/TabControl.h"
 
 namespace lhj {
 
@@ -49,10 +49,12 @@ QString NumberCell(const Grid &grid, int row, int column, const NumberText &text
 // The seven cells of a listed entry from the current record of "账务".
 void WriteEntryCells(Grid &grid, int row, QString nature, QString state, const QString &time, double amount) {
     RecordStore &store = Store();
-    std::array<QString, kLedgerColumns> cells{NumberCell(grid, row, 0, NumberText(store.CurrentRecordNumber())), time,
+    std::array<QString, kLedgerColumns> cells{NumberCell(grid, row, 0, NumberText(store.CurrentRecordNumber())),
+                                              time,
                                               store.ReadField(LedgerEntry::Item).toText(),
                                               NumberCell(grid, row, 3, NumberText(amount)),
-                                              store.ReadField(LedgerEntry::Remark).toText(), std::move(nature),
+                                              store.ReadField(LedgerEntry::Remark).toText(),
+                                              std::move(nature),
                                               std::move(state)};
     grid.moveRowTexts(row, cells);
 }
@@ -94,7 +96,7 @@ private:
 
 bool IsNoUpperBound(DateTime end) { return end.days == 0.0 || end == kEmptyDate; }
 
-}  // namespace
+}   // namespace
 
 LedgerListState &TheLedgerList() {
     static LedgerListState state;
@@ -130,8 +132,8 @@ void RefreshLedgerGrid() {
     FillLedgerGrid(f.start, f.end, GetCurrentLedgerCategory(), f.item, f.nature, f.state);
 }
 
-void FillLedgerGrid(DateTime start, DateTime end, const QString &category, const QString &item,
-                    const QString &nature, const QString &state, bool keepCursor) {
+void FillLedgerGrid(DateTime start, DateTime end, const QString &category, const QString &item, const QString &nature,
+                    const QString &state, bool keepCursor) {
     Grid *grid = LedgerGrid();
     if (!grid) return;
     const int keptRow = grid->cursorRow();
@@ -195,9 +197,9 @@ bool WriteLedgerGridRow(int row) {
     Grid *grid = LedgerGrid();
     if (!grid || !LedgerGridHasFixedRows() || row < 1 || row > grid->rowCount() - 3) return false;
     RecordStore &store = Store();
-    WriteEntryCells(*grid, row, store.ReadField(LedgerEntry::Nature).toText(),
-                    store.ReadField(LedgerEntry::State).toText(), ToText(store.ReadField(LedgerEntry::Time).toDateTime()),
-                    store.ReadField(LedgerEntry::Amount).toNumber());
+    WriteEntryCells(
+        *grid, row, store.ReadField(LedgerEntry::Nature).toText(), store.ReadField(LedgerEntry::State).toText(),
+        ToText(store.ReadField(LedgerEntry::Time).toDateTime()), store.ReadField(LedgerEntry::Amount).toNumber());
     grid->setCursorCell(row, 0);
     return true;
 }
@@ -251,19 +253,30 @@ void OnLedgerGridDoubleClick() {
 
 void OnLedgerToolbarClick(int index) {
     switch (index) {
-    case 0: OpenLedgerAddWindow(); break;
-    case 2: OpenLedgerFilterWindow(); break;
-    case 4: OpenLedgerItemWindow(); break;
-    case 6: OpenCategoryWindowFromLedger(); break;
-    case 8: OpenSettlementWindow(); break;
+    case 0:
+        OpenLedgerAddWindow();
+        break;
+    case 2:
+        OpenLedgerFilterWindow();
+        break;
+    case 4:
+        OpenLedgerItemWindow();
+        break;
+    case 6:
+        OpenCategoryWindowFromLedger();
+        break;
+    case 8:
+        OpenSettlementWindow();
+        break;
     case 10:
         if (Grid *grid = LedgerGrid()) TheDesktop().PrintGrid(*grid);
         break;
     case 12:
         if (Grid *grid = LedgerGrid()) ExportGridToSpreadsheet(TheMainWindow(), *grid);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
-}  // namespace lhj
+}   // namespace lhj

@@ -3,6 +3,7 @@
 // totals, the fill of 账务表格 with its blank row and totals row, and the page's handlers.
 // Every routine reaches the grid through LedgerGridRef (app/GridSetUp.h).
 #include <QString>
+
 #include "text/DateTime.h"
 
 namespace lhj {
@@ -14,10 +15,10 @@ struct LedgerEntry {
     static inline const QString Category = QStringLiteral("分类");   // trimmed tab title
     static inline const QString Time = QStringLiteral("时间");       // date-time, date part only
     static inline const QString Item = QStringLiteral("项目");
-    static inline const QString Nature = QStringLiteral("性质");     // EntryNature
-    static inline const QString Amount = QStringLiteral("金额");     // number
+    static inline const QString Nature = QStringLiteral("性质");   // EntryNature
+    static inline const QString Amount = QStringLiteral("金额");   // number
     static inline const QString Remark = QStringLiteral("备注");
-    static inline const QString State = QStringLiteral("状态");      // EntryState
+    static inline const QString State = QStringLiteral("状态");   // EntryState
     enum Index { CategoryIndex, TimeIndex, ItemIndex, NatureIndex, AmountIndex, RemarkIndex, StateIndex, FieldCount };
 };
 
@@ -100,9 +101,9 @@ void RecalcLedgerTotalsAfterAppend();
 
 // Handlers of the page.
 void OnLedgerTabChange();
-void OnLedgerTabExtraEvent();    // double-click on a tab: CategoryWindow on book "账务"
-void OnLedgerGridDoubleClick();  // LedgerEditWindow on a listed entry only
+void OnLedgerTabExtraEvent();     // double-click on a tab: CategoryWindow on book "账务"
+void OnLedgerGridDoubleClick();   // LedgerEditWindow on a listed entry only
 void OnLedgerToolbarClick(int index);
 void OpenCategoryWindowFromLedger();
 
-}  // namespace lhj
+}   // namespace lhj

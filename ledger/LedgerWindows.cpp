@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QSignalBlocker>
+
 #include "LedgerAddWindow.h"
 #include "LedgerEditWindow.h"
 #include "LedgerFilterWindow.h"
@@ -42,4 +43,4 @@ void FillItemComboForCategory(QComboBox *combo, const QString &category) {
     combo->setEditText(typed);
 }
 
-}  // namespace lhj
+}   // namespace lhj

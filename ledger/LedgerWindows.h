@@ -7,11 +7,11 @@ class QComboBox;
 
 namespace lhj {
 
-void OpenLedgerAddWindow();               // "加账": LedgerAddWindow, modal
-void OpenLedgerEditWindow(int recordNumber);  // grid double-click on a listed entry: LedgerEditWindow
-void OpenLedgerFilterWindow();            // "显示": LedgerFilterWindow
-void OpenLedgerItemWindow();              // "项目": LedgerItemWindow
-void OpenSettlementWindow();              // "结算": SettlementWindow
+void OpenLedgerAddWindow();                    // "加账": LedgerAddWindow, modal
+void OpenLedgerEditWindow(int recordNumber);   // grid double-click on a listed entry: LedgerEditWindow
+void OpenLedgerFilterWindow();                 // "显示": LedgerFilterWindow
+void OpenLedgerItemWindow();                   // "项目": LedgerItemWindow
+void OpenSettlementWindow();                   // "结算": SettlementWindow
 
 // The running state of the calculator, zero at program start; opening or closing the window
 // never touches it. The pending operator is empty, "+", "-", "×" or "÷".
@@ -37,4 +37,4 @@ inline CalculatorState &TheCalculatorState() { return TheLedgerWindows().calcula
 // `category`, in file order. The edit text stays as it is and no item becomes chosen.
 void FillItemComboForCategory(QComboBox *combo, const QString &category);
 
-}  // namespace lhj
+}   // namespace lhj

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
 #include "LedgerList.h"
 #include "Program.h"
 #include "ui/DateBox.h"
@@ -72,4 +73,4 @@ void SettlementWindow::OnSettlementConfirmClick() {
     close();
 }
 
-}  // namespace lhj
+}   // namespace lhj

@@ -33,4 +33,4 @@ public:
 // The explanation that "什么是结算?" shows, four lines separated by CR LF.
 QString SettlementHelpText();
 
-}  // namespace lhj
+}   // namespace lhj

@@ -1,4 +1,5 @@
 #include "ui/Banner.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -14,14 +15,15 @@ void DrawBannerText(QPainter &painter, const QRect &rect, const QString &text, i
     painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 
-}  // namespace
+}   // namespace
 
 QPixmap PaintBanner(const BannerStyle &style) {
     QPixmap picture(style.size);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QPointF end = style.direction == Qt::Horizontal ? QPointF(style.size.width(), 0) : QPointF(0, style.size.height());
+    const QPointF end =
+        style.direction == Qt::Horizontal ? QPointF(style.size.width(), 0) : QPointF(0, style.size.height());
     QLinearGradient band(QPointF(0, 0), end);
     band.setColorAt(0.0, style.from);
     band.setColorAt(1.0, style.to);
@@ -38,4 +40,4 @@ QPixmap PaintBanner(const BannerStyle &style) {
     return picture;
 }
 
-}  // namespace lhj
+}   // namespace lhj

@@ -11,11 +11,11 @@ namespace lhj {
 
 struct BannerStyle {
     QSize size;
-    QColor from, to;                           // gradient colours, from the start to the end
-    Qt::Orientation direction = Qt::Vertical;  // Vertical: top to bottom; Horizontal: left to right
-    qreal cornerRadius = 0;                    // 0: the band fills the whole picture
-    QRect titleRect;                           // each text left-aligned in its rectangle, centred vertically
-    int titlePixels = 24;                      // font sizes in pixels
+    QColor from, to;                            // gradient colours, from the start to the end
+    Qt::Orientation direction = Qt::Vertical;   // Vertical: top to bottom; Horizontal: left to right
+    qreal cornerRadius = 0;                     // 0: the band fills the whole picture
+    QRect titleRect;                            // each text left-aligned in its rectangle, centred vertically
+    int titlePixels = 24;                       // font sizes in pixels
     QRect lineRect;
     int linePixels = 12;
     QString title = QStringLiteral("企业岚衡记2009");
@@ -24,4 +24,4 @@ struct BannerStyle {
 
 QPixmap PaintBanner(const BannerStyle &style);
 
-}  // namespace lhj
+}   // namespace lhj

@@ -1,4 +1,5 @@
 #include "DateBox.h"
+
 #include <QDate>
 
 namespace lhj {
@@ -21,4 +22,4 @@ void DateBox::setValue(DateTime value) {
     setDate(QDate(y, m, d));
 }
 
-}  // namespace lhj
+}   // namespace lhj

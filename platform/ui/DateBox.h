@@ -2,6 +2,7 @@
 // A date box (QDateEdit with a calendar popup) covering 100-01-01 to 9999-12-31. Its value is
 // the chosen date at 0:00 as a program date-time.
 #include <QDateEdit>
+
 #include "text/DateTime.h"
 
 namespace lhj {
@@ -15,7 +16,7 @@ public:
     void setValue(DateTime value);   // the date part; clamped into the range
 
 signals:
-    void valueChanged();             // user or program change of the date
+    void valueChanged();   // user or program change of the date
 };
 
-}  // namespace lhj
+}   // namespace lhj

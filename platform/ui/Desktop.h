@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+
 #include "system/Processes.h"
 
 class QWidget;
@@ -20,7 +21,7 @@ inline constexpr int Ok = 0x0, OkCancel = 0x1, YesNoCancel = 0x3, YesNo = 0x4;
 inline constexpr int IconStop = 0x10, IconQuestion = 0x20, IconWarning = 0x30, IconInformation = 0x40;
 inline constexpr int SystemModal = 0x1000;
 inline constexpr int IdOk = 1, IdCancel = 2, IdYes = 6, IdNo = 7;
-}  // namespace mb
+}   // namespace mb
 
 class Desktop {
 public:
@@ -51,4 +52,4 @@ void SetDesktop(Desktop *desktop);
 // or the empty text when the address may not be opened.
 QString CheckedWebAddress(const QString &address);
 
-}  // namespace lhj
+}   // namespace lhj

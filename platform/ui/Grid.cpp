@@ -20,10 +20,7 @@ namespace {
 constexpr unsigned kWhite = 0xFFFFFF;
 constexpr int kDefaultColumnWidth = 80;
 
-QColor ColorOf(unsigned bgr)
-{
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
-}
+QColor ColorOf(unsigned bgr) { return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)); }
 
 // The cells, row by row in one sequence (a row is `columns` texts), and their colours in an
 // array that exists only once some cell is not white.
@@ -36,43 +33,33 @@ public:
     const QString &text(int row, int column) const { return texts_[at(row, column)]; }
     QString &text(int row, int column) { return texts_[at(row, column)]; }
     unsigned colour(int row, int column) const { return colours_.empty() ? kWhite : colours_[at(row, column)]; }
-    void setColours(int row, int column1, int column2, unsigned bgr)
-    {
+    void setColours(int row, int column1, int column2, unsigned bgr) {
         if (colours_.empty()) {
-            if (bgr == kWhite)
-                return;
+            if (bgr == kWhite) return;
             colours_.assign(texts_.size(), kWhite);
         }
         std::fill(colours_.begin() + std::ptrdiff_t(at(row, column1)),
                   colours_.begin() + std::ptrdiff_t(at(row, column2)) + 1, bgr);
     }
 
-    void setRows(int rows)
-    {
+    void setRows(int rows) {
         rows_ = rows;
         texts_.resize(size_t(rows) * size_t(columns_));
-        if (!colours_.empty())
-            colours_.resize(texts_.size(), kWhite);
+        if (!colours_.empty()) colours_.resize(texts_.size(), kWhite);
     }
-    void appendRow()
-    {
-        for (int c = 0; c < columns_; ++c)
-            texts_.emplace_back();
-        if (!colours_.empty())
-            colours_.resize(texts_.size(), kWhite);
+    void appendRow() {
+        for (int c = 0; c < columns_; ++c) texts_.emplace_back();
+        if (!colours_.empty()) colours_.resize(texts_.size(), kWhite);
         ++rows_;
     }
-    void insertRow(int row)
-    {
+    void insertRow(int row) {
         const auto offset = std::ptrdiff_t(size_t(row) * size_t(columns_));
         texts_.insert(texts_.begin() + offset, size_t(columns_), QString());
-        if (!colours_.empty())
-            colours_.insert(colours_.begin() + offset, size_t(columns_), kWhite);
+        if (!colours_.empty()) colours_.insert(colours_.begin() + offset, size_t(columns_), kWhite);
         ++rows_;
     }
     // Keeps the cells of the columns that remain; new columns are empty and white.
-    void setColumns(int columns)
-    {
+    void setColumns(int columns) {
         std::deque<QString> texts(size_t(rows_) * size_t(columns));
         std::vector<unsigned> colours(colours_.empty() ? 0 : texts.size(), kWhite);
         const int kept = std::min(columns, columns_);
@@ -80,8 +67,7 @@ public:
             for (int c = 0; c < kept; ++c) {
                 const size_t to = size_t(r) * size_t(columns) + size_t(c);
                 texts[to] = std::move(text(r, c));
-                if (!colours.empty())
-                    colours[to] = colours_[at(r, c)];
+                if (!colours.empty()) colours[to] = colours_[at(r, c)];
             }
         }
         texts_.swap(texts);
@@ -105,29 +91,21 @@ class GridModel : public QAbstractTableModel {
 public:
     explicit GridModel(const Cells &cells, QObject *parent) : QAbstractTableModel(parent), cells_(cells) {}
 
-    int viewRows = 0;      // data rows shown (grid rows 1..viewRows)
+    int viewRows = 0;   // data rows shown (grid rows 1..viewRows)
     int viewColumns = 0;
 
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override
-    {
-        return parent.isValid() ? 0 : viewRows;
-    }
-    int columnCount(const QModelIndex &parent = QModelIndex()) const override
-    {
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override { return parent.isValid() ? 0 : viewRows; }
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override {
         return parent.isValid() ? 0 : viewColumns;
     }
-    QVariant data(const QModelIndex &index, int role) const override
-    {
+    QVariant data(const QModelIndex &index, int role) const override {
         return cellData(index.row() + 1, index.column(), role);
     }
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
-    {
-        if (orientation != Qt::Horizontal)
-            return QVariant();
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation != Qt::Horizontal) return QVariant();
         return cellData(0, section, role);
     }
-    Qt::ItemFlags flags(const QModelIndex &index) const override
-    {
+    Qt::ItemFlags flags(const QModelIndex &index) const override {
         return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
     }
 
@@ -137,16 +115,12 @@ public:
     void endInsert() { endInsertRows(); }
 
 private:
-    QVariant cellData(int row, int column, int role) const
-    {
-        if (!cells_.contains(row, column))
-            return QVariant();
-        if (role == Qt::DisplayRole)
-            return cells_.text(row, column);
+    QVariant cellData(int row, int column, int role) const {
+        if (!cells_.contains(row, column)) return QVariant();
+        if (role == Qt::DisplayRole) return cells_.text(row, column);
         if (role == Qt::BackgroundRole) {
             const unsigned bgr = cells_.colour(row, column);
-            if (bgr != kWhite)
-                return QBrush(ColorOf(bgr));
+            if (bgr != kWhite) return QBrush(ColorOf(bgr));
         }
         return QVariant();
     }
@@ -154,7 +128,7 @@ private:
     const Cells &cells_;
 };
 
-}  // namespace
+}   // namespace
 
 struct Grid::Impl : public QObject {
     Grid *q;
@@ -179,24 +153,21 @@ struct Grid::Impl : public QObject {
     int rowTotal() const { return cells.rows(); }
     int columnTotal() const { return cells.columns(); }
 
-    void queueFlush()
-    {
-        if (flushQueued)
-            return;
+    void queueFlush() {
+        if (flushQueued) return;
         flushQueued = true;
-        QMetaObject::invokeMethod(model, [this] { flush(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            model, [this] { flush(); }, Qt::QueuedConnection);
     }
 
-    void markCells(int first, int last)
-    {
+    void markCells(int first, int last) {
         // Rows the view has not been told of yet (a fill's new rows) and changes that end in a
         // reset are read afresh when handed over: nothing to note.
         if (first > model->viewRows || needReset) {
             queueFlush();
             return;
         }
-        if (first == 0)
-            headerDirty = true;
+        if (first == 0) headerDirty = true;
         first = std::max(first, 1);
         if (last >= first) {
             dirtyFirst = std::min(dirtyFirst, first);
@@ -205,14 +176,12 @@ struct Grid::Impl : public QObject {
         queueFlush();
     }
 
-    void markStructure()
-    {
+    void markStructure() {
         needReset = true;
         queueFlush();
     }
 
-    void normaliseCursor()
-    {
+    void normaliseCursor() {
         if (rowTotal() == 0) {
             cursorRow = cursorColumn = -1;
             return;
@@ -225,17 +194,14 @@ struct Grid::Impl : public QObject {
         cursorColumn = std::clamp(cursorColumn, 0, std::max(0, columnTotal() - 1));
     }
 
-    void applyWidths()
-    {
+    void applyWidths() {
         QHeaderView *header = view->horizontalHeader();
-        for (int c = 0; c < model->viewColumns; ++c)
-            header->resizeSection(c, widths[size_t(c)]);
+        for (int c = 0; c < model->viewColumns; ++c) header->resizeSection(c, widths[size_t(c)]);
     }
 
     // Hands every pending change to the view: one reset after structural changes, else one
     // insertion of the appended rows and one data change over the changed rows.
-    void flush()
-    {
+    void flush() {
         flushQueued = false;
         const int dataRows = std::max(0, rowTotal() - 1);
         const int columns = columnTotal();
@@ -257,28 +223,23 @@ struct Grid::Impl : public QObject {
             if (columns > 0 && dirtyFirst <= last)
                 emit model->dataChanged(model->index(dirtyFirst - 1, 0), model->index(last - 1, columns - 1));
         }
-        if (headerDirty && columns > 0)
-            emit model->headerDataChanged(Qt::Horizontal, 0, columns - 1);
+        if (headerDirty && columns > 0) emit model->headerDataChanged(Qt::Horizontal, 0, columns - 1);
         view->horizontalHeader()->setVisible(rowTotal() > 0 && columns > 0);
         needReset = headerDirty = false;
         dirtyFirst = INT_MAX;
         dirtyLast = -1;
-        if (reset)
-            applyCursor(false);
+        if (reset) applyCursor(false);
     }
 
-    void applyCursor(bool scroll)
-    {
+    void applyCursor(bool scroll) {
         applyingCursor = true;
         if (cursorRow >= 1 && cursorRow <= model->viewRows && cursorColumn < model->viewColumns) {
             const QModelIndex index = model->index(cursorRow - 1, cursorColumn);
             view->setCurrentIndex(index);
-            if (scroll)
-                scrollToCursor();
+            if (scroll) scrollToCursor();
         } else {
             view->selectionModel()->clear();
-            if (scroll && cursorRow == 0)
-                scrollToCursor();
+            if (scroll && cursorRow == 0) scrollToCursor();
         }
         applyingCursor = false;
     }
@@ -287,15 +248,13 @@ struct Grid::Impl : public QObject {
     // (it would put the row at the top), so it scrolls once it is shown and laid out.
     bool scrollPending = false;
     int showRow = -1;   // a row to bring into view with the cursor, then forgotten
-    void scrollToCursor()
-    {
+    void scrollToCursor() {
         if (!view->isVisible()) {
             scrollPending = true;
             return;
         }
         scrollPending = false;
-        if (showRow >= 1 && showRow <= model->viewRows)
-            view->scrollTo(model->index(showRow - 1, 0));
+        if (showRow >= 1 && showRow <= model->viewRows) view->scrollTo(model->index(showRow - 1, 0));
         showRow = -1;
         if (cursorRow >= 1 && cursorRow <= model->viewRows && cursorColumn < model->viewColumns)
             view->scrollTo(model->index(cursorRow - 1, cursorColumn));
@@ -303,32 +262,31 @@ struct Grid::Impl : public QObject {
             view->scrollToTop();
     }
 
-    void cursorFromView(const QModelIndex &current)
-    {
-        if (applyingCursor || !current.isValid())
-            return;
+    void cursorFromView(const QModelIndex &current) {
+        if (applyingCursor || !current.isValid()) return;
         cursorRow = current.row() + 1;
         cursorColumn = current.column();
     }
 
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
+    bool eventFilter(QObject *watched, QEvent *event) override {
         const QEvent::Type type = event->type();
         if (type == QEvent::Show && watched == view && scrollPending)
-            QMetaObject::invokeMethod(model, [this] { flush(); scrollToCursor(); }, Qt::QueuedConnection);
-        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick)
-            return false;
+            QMetaObject::invokeMethod(
+                model,
+                [this] {
+                    flush();
+                    scrollToCursor();
+                },
+                Qt::QueuedConnection);
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick) return false;
         const auto *mouse = static_cast<QMouseEvent *>(event);
         const QPoint pos = mouse->position().toPoint();
         const bool right = mouse->button() == Qt::RightButton;
         if (watched == view->horizontalHeader()->viewport()) {
             // Row 0 is drawn by the header: a press puts the cursor on its cell.
             const int column = view->horizontalHeader()->logicalIndexAt(pos);
-            if (column < 0 || rowTotal() == 0)
-                return false;
-            if (right || mouse->button() == Qt::LeftButton)
-                q->setCursorCell(0, column);
+            if (column < 0 || rowTotal() == 0) return false;
+            if (right || mouse->button() == Qt::LeftButton) q->setCursorCell(0, column);
             if (right && type == QEvent::MouseButtonPress)
                 emit q->cellRightClicked();
             else if (!right && type == QEvent::MouseButtonDblClick)
@@ -347,8 +305,7 @@ struct Grid::Impl : public QObject {
     }
 };
 
-Grid::Grid(QWidget *parent) : QWidget(parent), d(new Impl(this))
-{
+Grid::Grid(QWidget *parent) : QWidget(parent), d(new Impl(this)) {
     d->view = new QTableView(this);
     d->model = new GridModel(d->cells, d->view);
     d->view->setModel(d->model);
@@ -376,8 +333,7 @@ Grid::Grid(QWidget *parent) : QWidget(parent), d(new Impl(this))
     header->hide();
     // A width the user drags is the column's width from then on.
     connect(header, &QHeaderView::sectionResized, d, [this](int column, int, int size) {
-        if (column >= 0 && size_t(column) < d->widths.size())
-            d->widths[size_t(column)] = size;
+        if (column >= 0 && size_t(column) < d->widths.size()) d->widths[size_t(column)] = size;
     });
     header->viewport()->installEventFilter(d);
     d->view->viewport()->installEventFilter(d);
@@ -396,136 +352,99 @@ Grid::Grid(QWidget *parent) : QWidget(parent), d(new Impl(this))
     layout->addWidget(d->view);
 }
 
-Grid::~Grid()
-{
+Grid::~Grid() {
     delete d->view;   // the model goes with it, before the rows it reads
     delete d;
 }
 
-int Grid::rowCount() const
-{
-    return d->rowTotal();
-}
+int Grid::rowCount() const { return d->rowTotal(); }
 
-void Grid::setRowCount(int rows)
-{
+void Grid::setRowCount(int rows) {
     rows = std::max(rows, 0);
-    if (rows == d->rowTotal())
-        return;
-    if (rows < d->rowTotal())
-        d->markStructure();
+    if (rows == d->rowTotal()) return;
+    if (rows < d->rowTotal()) d->markStructure();
     d->cells.setRows(rows);
     d->normaliseCursor();
     d->queueFlush();
 }
 
-int Grid::columnCount() const
-{
-    return d->columnTotal();
-}
+int Grid::columnCount() const { return d->columnTotal(); }
 
-void Grid::setColumnCount(int columns)
-{
+void Grid::setColumnCount(int columns) {
     columns = std::max(columns, 0);
-    if (columns == d->columnTotal())
-        return;
+    if (columns == d->columnTotal()) return;
     d->cells.setColumns(columns);
     d->widths.resize(size_t(columns), kDefaultColumnWidth);
     d->normaliseCursor();
     d->markStructure();
 }
 
-int Grid::columnWidth(int column) const
-{
-    if (column < 0 || column >= d->columnTotal())
-        return 0;
+int Grid::columnWidth(int column) const {
+    if (column < 0 || column >= d->columnTotal()) return 0;
     return d->widths[size_t(column)];
 }
 
-void Grid::setColumnWidth(int column, int width)
-{
-    if (column < 0 || column >= d->columnTotal())
-        return;
+void Grid::setColumnWidth(int column, int width) {
+    if (column < 0 || column >= d->columnTotal()) return;
     width = std::max(width, 0);
     d->widths[size_t(column)] = width;
-    if (column < d->model->viewColumns && !d->needReset)
-        d->view->horizontalHeader()->resizeSection(column, width);
+    if (column < d->model->viewColumns && !d->needReset) d->view->horizontalHeader()->resizeSection(column, width);
 }
 
-QString Grid::cellText(int row, int column) const
-{
+QString Grid::cellText(int row, int column) const {
     return d->cells.contains(row, column) ? d->cells.text(row, column) : QString();
 }
 
-void Grid::setCellText(int row, int column, const QString &text)
-{
-    if (!d->cells.contains(row, column))
-        return;
+void Grid::setCellText(int row, int column, const QString &text) {
+    if (!d->cells.contains(row, column)) return;
     d->cells.text(row, column) = text;
     d->markCells(row, row);
 }
 
-void Grid::setCellText(int row, int column, QString &&text)
-{
-    if (!d->cells.contains(row, column))
-        return;
+void Grid::setCellText(int row, int column, QString &&text) {
+    if (!d->cells.contains(row, column)) return;
     d->cells.text(row, column) = std::move(text);
     d->markCells(row, row);
 }
 
-void Grid::setRowTexts(int row, const QStringList &texts)
-{
-    if (!d->cells.contains(row, 0))
-        return;
+void Grid::setRowTexts(int row, const QStringList &texts) {
+    if (!d->cells.contains(row, 0)) return;
     const qsizetype count = std::min<qsizetype>(texts.size(), d->columnTotal());
-    for (qsizetype c = 0; c < count; ++c)
-        d->cells.text(row, int(c)) = texts.at(c);
+    for (qsizetype c = 0; c < count; ++c) d->cells.text(row, int(c)) = texts.at(c);
     d->markCells(row, row);
 }
 
-void Grid::moveRowTexts(int row, std::span<QString> texts)
-{
-    if (!d->cells.contains(row, 0))
-        return;
+void Grid::moveRowTexts(int row, std::span<QString> texts) {
+    if (!d->cells.contains(row, 0)) return;
     const size_t count = std::min(texts.size(), size_t(d->columnTotal()));
-    for (size_t c = 0; c < count; ++c)
-        d->cells.text(row, int(c)) = std::move(texts[c]);
+    for (size_t c = 0; c < count; ++c) d->cells.text(row, int(c)) = std::move(texts[c]);
     d->markCells(row, row);
 }
 
-unsigned Grid::cellColor(int row, int column) const
-{
+unsigned Grid::cellColor(int row, int column) const {
     return d->cells.contains(row, column) ? d->cells.colour(row, column) : kWhite;
 }
 
-void Grid::setBlockColor(int row1, int column1, int row2, int column2, unsigned bgr)
-{
+void Grid::setBlockColor(int row1, int column1, int row2, int column2, unsigned bgr) {
     bgr &= 0xFFFFFF;
-    if (row1 > row2)
-        std::swap(row1, row2);
-    if (column1 > column2)
-        std::swap(column1, column2);
+    if (row1 > row2) std::swap(row1, row2);
+    if (column1 > column2) std::swap(column1, column2);
     row1 = std::max(row1, 0);
     column1 = std::max(column1, 0);
     row2 = std::min(row2, d->rowTotal() - 1);
     column2 = std::min(column2, d->columnTotal() - 1);
-    if (row1 > row2 || column1 > column2)
-        return;
-    for (int row = row1; row <= row2; ++row)
-        d->cells.setColours(row, column1, column2, bgr);
+    if (row1 > row2 || column1 > column2) return;
+    for (int row = row1; row <= row2; ++row) d->cells.setColours(row, column1, column2, bgr);
     d->markCells(row1, row2);
 }
 
-void Grid::appendRow()
-{
+void Grid::appendRow() {
     d->cells.appendRow();
-    if (d->cursorRow < 0)
-        d->normaliseCursor();
+    if (d->cursorRow < 0) d->normaliseCursor();
     d->queueFlush();
 }
 
-void Grid::insertRow(int row)
-{
+void Grid::insertRow(int row) {
     row = std::clamp(row, 0, d->rowTotal());
     if (row == d->rowTotal()) {
         appendRow();
@@ -545,26 +464,17 @@ void Grid::insertRow(int row)
     // The cursor keeps its row number; the view's current cell moved with its row, so it is
     // put back where the cursor is.
     d->normaliseCursor();
-    if (row > 0)
-        d->applyCursor(false);
+    if (row > 0) d->applyCursor(false);
 }
 
-int Grid::cursorRow() const
-{
-    return d->cursorRow;
-}
+int Grid::cursorRow() const { return d->cursorRow; }
 
-int Grid::cursorColumn() const
-{
-    return d->cursorColumn;
-}
+int Grid::cursorColumn() const { return d->cursorColumn; }
 
 void Grid::setCursorCell(int row, int column) { setCursorCell(row, column, -1); }
 
-void Grid::setCursorCell(int row, int column, int showRow)
-{
-    if (d->rowTotal() == 0)
-        return;
+void Grid::setCursorCell(int row, int column, int showRow) {
+    if (d->rowTotal() == 0) return;
     d->showRow = showRow;
     d->cursorRow = std::clamp(row, 0, d->rowTotal() - 1);
     d->cursorColumn = std::clamp(column, 0, std::max(0, d->columnTotal() - 1));
@@ -572,10 +482,9 @@ void Grid::setCursorCell(int row, int column, int showRow)
     d->applyCursor(true);
 }
 
-QTableView *Grid::view() const
-{
+QTableView *Grid::view() const {
     d->flush();
     return d->view;
 }
 
-}  // namespace lhj
+}   // namespace lhj

@@ -24,8 +24,8 @@ public:
     explicit Grid(QWidget *parent = nullptr);
     ~Grid() override;
 
-    int rowCount() const;              // header row included
-    void setRowCount(int rows);        // at least 0; new rows are empty and white
+    int rowCount() const;         // header row included
+    void setRowCount(int rows);   // at least 0; new rows are empty and white
     int columnCount() const;
     void setColumnCount(int columns);
     int columnWidth(int column) const;
@@ -34,11 +34,11 @@ public:
     QString cellText(int row, int column) const;   // empty outside the grid
     void setCellText(int row, int column, const QString &text);
     void setCellText(int row, int column, QString &&text);
-    unsigned cellColor(int row, int column) const;  // 0xFFFFFF outside the grid
+    unsigned cellColor(int row, int column) const;   // 0xFFFFFF outside the grid
     void setBlockColor(int row1, int column1, int row2, int column2, unsigned bgr);
 
-    void appendRow();                 // one empty row at the end
-    void insertRow(int row);          // one empty row before `row` (clamped; at the end: append)
+    void appendRow();          // one empty row at the end
+    void insertRow(int row);   // one empty row before `row` (clamped; at the end: append)
     // Writes the texts into the cells of `row` from column 0 on (a row's worth in one call).
     void setRowTexts(int row, const QStringList &texts);
     // The same, moving the texts into the cells (a list fill's rows); what `texts` holds after is unspecified.
@@ -65,4 +65,4 @@ private:
     Impl *d;
 };
 
-}  // namespace lhj
+}   // namespace lhj

@@ -51,8 +51,10 @@ void PrintRow(QPainter &painter, const Grid &grid, int row, double y, double hei
     for (const PrintColumn &col : columns) {
         const QRectF cell(col.x, y, col.width, height);
         const unsigned bgr = grid.cellColor(row, col.column);
-        if (row == 0) painter.fillRect(cell, QColor(0xE8, 0xE8, 0xE8));
-        else if ((bgr & 0xFFFFFF) != 0xFFFFFF) painter.fillRect(cell, FromBgr(bgr));
+        if (row == 0)
+            painter.fillRect(cell, QColor(0xE8, 0xE8, 0xE8));
+        else if ((bgr & 0xFFFFFF) != 0xFFFFFF)
+            painter.fillRect(cell, FromBgr(bgr));
         painter.setPen(QPen(QColor(0x80, 0x80, 0x80), 0));
         painter.drawRect(cell);
         painter.setPen(Qt::black);
@@ -62,7 +64,7 @@ void PrintRow(QPainter &painter, const Grid &grid, int row, double y, double hei
     }
 }
 
-}  // namespace
+}   // namespace
 
 void PrintGridTo(const Grid &grid, QPrinter &printer) {
     QPainter painter;
@@ -101,4 +103,4 @@ void PrintGridWithPreview(const Grid &grid) {
     dialog.exec();
 }
 
-}  // namespace lhj
+}   // namespace lhj

@@ -11,4 +11,4 @@ void PrintGridTo(const Grid &grid, QPrinter &printer);
 // The print preview with the printer choice (QPrintPreviewDialog); used by the Qt desktop.
 void PrintGridWithPreview(const Grid &grid);
 
-}  // namespace lhj
+}   // namespace lhj

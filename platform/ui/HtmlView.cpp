@@ -1,9 +1,11 @@
 #include "HtmlView.h"
+
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <unistd.h>
+
 #include "Desktop.h"
 
 namespace lhj {
@@ -37,7 +39,7 @@ private:
     bool popup_;
 };
 
-}  // namespace
+}   // namespace
 
 void PrepareWebEngineSandbox() {
     // Chromium refuses to start its sandbox as root; only then is it switched off.
@@ -76,4 +78,4 @@ void HtmlView::resizeEvent(QResizeEvent *event) {
     if (view_) view_->setGeometry(rect());
 }
 
-}  // namespace lhj
+}   // namespace lhj

@@ -17,7 +17,7 @@ public:
 
     // Loads the address when CheckedWebAddress accepts it; false (and nothing loaded) otherwise.
     bool setAddress(const QString &address);
-    QString address() const { return address_; }   // the loaded address, empty when none
+    QString address() const { return address_; }       // the loaded address, empty when none
     QWebEngineView *engine() const { return view_; }   // nullptr until an address is set
 
 protected:
@@ -31,4 +31,4 @@ private:
 // Switches Chromium's sandbox off when the process runs as root; call before the first view.
 void PrepareWebEngineSandbox();
 
-}  // namespace lhj
+}   // namespace lhj

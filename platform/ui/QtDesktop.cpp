@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
+
 #include "ui/GridPrint.h"
 
 namespace lhj {
@@ -19,19 +20,16 @@ namespace lhj {
 namespace {
 
 // The window a dialog opens over: the modal window on top, else the active window.
-QWidget *DialogParent()
-{
-    if (QWidget *modal = QApplication::activeModalWidget())
-        return modal;
+QWidget *DialogParent() {
+    if (QWidget *modal = QApplication::activeModalWidget()) return modal;
     return QApplication::activeWindow();
 }
 
 const char *const kIdProperty = "lhjButtonId";
 
-}  // namespace
+}   // namespace
 
-QMessageBox *CreateMessageBox(const QString &text, int flags, const QString &title, QWidget *parent)
-{
+QMessageBox *CreateMessageBox(const QString &text, int flags, const QString &title, QWidget *parent) {
     auto *box = new QMessageBox(parent);
     box->setWindowTitle(title);
     box->setTextFormat(Qt::PlainText);
@@ -41,14 +39,27 @@ QMessageBox *CreateMessageBox(const QString &text, int flags, const QString &tit
     box->setText(plain);
 
     switch (flags & 0xF0) {
-    case mb::IconStop: box->setIcon(QMessageBox::Critical); break;
-    case mb::IconQuestion: box->setIcon(QMessageBox::Question); break;
-    case mb::IconWarning: box->setIcon(QMessageBox::Warning); break;
-    case mb::IconInformation: box->setIcon(QMessageBox::Information); break;
-    default: box->setIcon(QMessageBox::NoIcon); break;
+    case mb::IconStop:
+        box->setIcon(QMessageBox::Critical);
+        break;
+    case mb::IconQuestion:
+        box->setIcon(QMessageBox::Question);
+        break;
+    case mb::IconWarning:
+        box->setIcon(QMessageBox::Warning);
+        break;
+    case mb::IconInformation:
+        box->setIcon(QMessageBox::Information);
+        break;
+    default:
+        box->setIcon(QMessageBox::NoIcon);
+        break;
     }
 
-    struct Choice { int id; const char *caption; };
+    struct Choice {
+        int id;
+        const char *caption;
+    };
     QList<Choice> choices;
     int escapeId = mb::IdOk;
     switch (flags & 0xF) {
@@ -75,8 +86,7 @@ QMessageBox *CreateMessageBox(const QString &text, int flags, const QString &tit
     for (const Choice &choice : choices) {
         QPushButton *button = box->addButton(QString::fromUtf8(choice.caption), QMessageBox::ActionRole);
         button->setProperty(kIdProperty, choice.id);
-        if (choice.id == escapeId)
-            box->setEscapeButton(button);
+        if (choice.id == escapeId) box->setEscapeButton(button);
         buttons.append(button);
     }
     // Enter presses the focused button, as on Windows: the default button (the first unless the
@@ -86,8 +96,7 @@ QMessageBox *CreateMessageBox(const QString &text, int flags, const QString &tit
     box->setDefaultButton(buttons.value(defaultIndex, buttons.first()));
 
     box->setWindowModality(Qt::ApplicationModal);
-    if (flags & mb::SystemModal)
-        box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (flags & mb::SystemModal) box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     // "No title" is an empty title bar: left empty, the window system would be given the
     // program's file name instead. The widget's own title stays empty.
     if (title.isEmpty()) {
@@ -97,38 +106,30 @@ QMessageBox *CreateMessageBox(const QString &text, int flags, const QString &tit
     return box;
 }
 
-int MessageBoxAnswer(const QMessageBox &box)
-{
+int MessageBoxAnswer(const QMessageBox &box) {
     const QAbstractButton *clicked = box.clickedButton();
-    if (!clicked)
-        clicked = box.escapeButton();
-    if (!clicked)
-        return mb::IdOk;
+    if (!clicked) clicked = box.escapeButton();
+    if (!clicked) return mb::IdOk;
     return clicked->property(kIdProperty).toInt();
 }
 
-int QtDesktop::MessageBox(const QString &text, int flags, const QString &title)
-{
+int QtDesktop::MessageBox(const QString &text, int flags, const QString &title) {
     QPointer<QMessageBox> box = CreateMessageBox(text, flags, title, DialogParent());
     const int escapeId = box->escapeButton()->property(kIdProperty).toInt();
     box->exec();
     // The parent may have gone while the box was open (and taken the box with it).
-    if (!box)
-        return escapeId;
+    if (!box) return escapeId;
     const int id = MessageBoxAnswer(*box);
     delete box;
     return id;
 }
 
-QString QtDesktop::BrowseForFolder(const QString &title)
-{
+QString QtDesktop::BrowseForFolder(const QString &title) {
     return QFileDialog::getExistingDirectory(DialogParent(), title);
 }
 
-QString QtFileFilter(const QString &filter)
-{
-    if (!filter.contains(QLatin1Char('|')))
-        return filter;
+QString QtFileFilter(const QString &filter) {
+    if (!filter.contains(QLatin1Char('|'))) return filter;
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList entries;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
@@ -139,47 +140,32 @@ QString QtFileFilter(const QString &filter)
     return entries.join(QLatin1String(";;"));
 }
 
-QString QtDesktop::OpenFileDialog(const QString &title, const QString &filter)
-{
+QString QtDesktop::OpenFileDialog(const QString &title, const QString &filter) {
     return QFileDialog::getOpenFileName(DialogParent(), title, QString(), QtFileFilter(filter));
 }
 
-bool QtDesktop::OpenAddress(const QString &address)
-{
+bool QtDesktop::OpenAddress(const QString &address) {
     const QString checked = CheckedWebAddress(address);
-    if (checked.isEmpty())
-        return false;
+    if (checked.isEmpty()) return false;
     return QDesktopServices::openUrl(QUrl(checked, QUrl::StrictMode));
 }
 
-void QtDesktop::PrintGrid(const Grid &grid)
-{
-    PrintGridWithPreview(grid);
-}
+void QtDesktop::PrintGrid(const Grid &grid) { PrintGridWithPreview(grid); }
 
-QList<RunningProcess> QtDesktop::ProcessList()
-{
-    return ListRunningProcesses();
-}
+QList<RunningProcess> QtDesktop::ProcessList() { return ListRunningProcesses(); }
 
-bool QtDesktop::IsTrayAvailable()
-{
-    return QSystemTrayIcon::isSystemTrayAvailable();
-}
+bool QtDesktop::IsTrayAvailable() { return QSystemTrayIcon::isSystemTrayAvailable(); }
 
-QSize QtDesktop::ScreenSize()
-{
+QSize QtDesktop::ScreenSize() {
     const QScreen *screen = QGuiApplication::primaryScreen();
     return screen ? screen->size() : QSize();
 }
 
-void QtDesktop::Pause(int milliseconds)
-{
-    if (milliseconds <= 0)
-        return;
+void QtDesktop::Pause(int milliseconds) {
+    if (milliseconds <= 0) return;
     QEventLoop loop;
     QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
-}  // namespace lhj
+}   // namespace lhj

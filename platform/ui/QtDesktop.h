@@ -36,4 +36,4 @@ int MessageBoxAnswer(const QMessageBox &box);
 // Turns a Windows file filter ("名称|*.a;*.b|名称2|*.c") into Qt's form; a Qt filter is kept.
 QString QtFileFilter(const QString &filter);
 
-}  // namespace lhj
+}   // namespace lhj

@@ -1,4 +1,5 @@
 #include "ReportList.h"
+
 #include <QHeaderView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -24,9 +25,8 @@ ReportList::ReportList(QWidget *parent) : QWidget(parent), view_(new QTreeWidget
     // The current item is the selected one: focus moves Qt's current index without selecting,
     // so focus alone never chooses an item.
     connect(view_, &QTreeWidget::itemSelectionChanged, this, [this] { emit currentItemChanged(currentItem()); });
-    connect(view_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item, int) {
-        emit itemDoubleClicked(view_->indexOfTopLevelItem(item));
-    });
+    connect(view_, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem *item, int) { emit itemDoubleClicked(view_->indexOfTopLevelItem(item)); });
 }
 
 int ReportList::addColumn(const QString &title, int width) {
@@ -80,8 +80,10 @@ int ReportList::currentItem() const {
 
 void ReportList::setCurrentItem(int item) {
     QTreeWidgetItem *it = view_->topLevelItem(item);
-    if (it) view_->setCurrentItem(it);
-    else view_->clearSelection();
+    if (it)
+        view_->setCurrentItem(it);
+    else
+        view_->clearSelection();
 }
 
-}  // namespace lhj
+}   // namespace lhj

@@ -17,16 +17,16 @@ public:
     int addColumn(const QString &title, int width);   // returns the column index
     int columnCount() const;
     int columnWidth(int column) const;
-    void setColumnWidth(int column, int width);       // negative widths become 0
+    void setColumnWidth(int column, int width);   // negative widths become 0
 
-    void clear();                                     // removes every item; current becomes -1
-    int appendItem(const QString &firstCell = QString());  // returns the new item's index
+    void clear();                                           // removes every item; current becomes -1
+    int appendItem(const QString &firstCell = QString());   // returns the new item's index
     int itemCount() const;
-    QString cellText(int item, int column) const;     // empty outside
+    QString cellText(int item, int column) const;   // empty outside
     void setCellText(int item, int column, const QString &text);
 
-    int currentItem() const;                          // -1 when the user chose none
-    void setCurrentItem(int item);                    // -1 (or outside) chooses none
+    int currentItem() const;         // -1 when the user chose none
+    void setCurrentItem(int item);   // -1 (or outside) chooses none
 
     QTreeWidget *view() const { return view_; }
 
@@ -38,4 +38,4 @@ private:
     QTreeWidget *view_;
 };
 
-}  // namespace lhj
+}   // namespace lhj

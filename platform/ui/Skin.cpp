@@ -1,4 +1,5 @@
 #include "ui/Skin.h"
+
 #include <QApplication>
 
 namespace lhj {
@@ -42,7 +43,7 @@ QProgressBar { border: 1px solid #9fb3c8; border-radius: 2px; background-color: 
 QProgressBar::chunk { background-color: #5b9bd5; }
 )";
 
-}  // namespace
+}   // namespace
 
 void SkinH_Attach() {
     if (qApp) qApp->setStyleSheet(QString::fromUtf8(StyleSheet));
@@ -54,4 +55,4 @@ void SkinH_Detach() {
 
 bool IsSkinAttached() { return qApp && !qApp->styleSheet().isEmpty(); }
 
-}  // namespace lhj
+}   // namespace lhj

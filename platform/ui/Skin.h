@@ -3,8 +3,8 @@
 
 namespace lhj {
 
-void SkinH_Attach();     // the program's style sheet on every widget of the application
-void SkinH_Detach();     // the plain platform style
+void SkinH_Attach();   // the program's style sheet on every widget of the application
+void SkinH_Detach();   // the plain platform style
 bool IsSkinAttached();
 
-}  // namespace lhj
+}   // namespace lhj

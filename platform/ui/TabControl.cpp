@@ -1,11 +1,12 @@
 #include "TabControl.h"
+
 #include <QEvent>
+#include <QMouseEvent>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
 #include <algorithm>
 #include <functional>
-#include <QMouseEvent>
-#include <QTabBar>
-#include <QStackedWidget>
-#include <QTabWidget>
 
 namespace lhj {
 
@@ -60,7 +61,7 @@ public:
     TabBar *bar;
 };
 
-}  // namespace
+}   // namespace
 
 TabControl::TabControl(QWidget *parent) : QWidget(parent) {
     auto *w = new TabWidget(this);
@@ -168,4 +169,4 @@ void TabControl::resizeEvent(QResizeEvent *event) {
 
 int TabControl::tabStripHeight() const { return tabs_->tabBar()->sizeHint().height(); }
 
-}  // namespace lhj
+}   // namespace lhj

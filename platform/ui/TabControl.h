@@ -18,24 +18,24 @@ public:
     explicit TabControl(QWidget *parent = nullptr);
     ~TabControl() override;
 
-    int addTab(const QString &title);                // returns the new tab's index
-    int insertTab(int index, const QString &title);  // before `index` (at the end when out of range)
-    void removeTab(int index);                       // nothing outside 0..count-1
+    int addTab(const QString &title);                 // returns the new tab's index
+    int insertTab(int index, const QString &title);   // before `index` (at the end when out of range)
+    void removeTab(int index);                        // nothing outside 0..count-1
     void removeAllTabs();
     int count() const;
-    QString tabTitle(int index) const;               // as given, "&" included; empty outside
+    QString tabTitle(int index) const;   // as given, "&" included; empty outside
     void setTabTitle(int index, const QString &title);
-    int currentIndex() const;                        // -1 when there is no tab
-    void setCurrentIndex(int index);                 // fires no tabChanged
-    QWidget *page(int index) const;                  // nullptr outside 0..count-1
+    int currentIndex() const;          // -1 when there is no tab
+    void setCurrentIndex(int index);   // fires no tabChanged
+    QWidget *page(int index) const;    // nullptr outside 0..count-1
     // A layer on tab `index` whose coordinates are those of the whole control (tab strip
     // included), for controls laid out relative to the control; shown only with its tab.
     QWidget *controlPage(int index);
     int tabStripHeight() const;
 
 signals:
-    void tabChanged(int index);        // user changes only
-    void tabDoubleClicked(int index);  // further event
+    void tabChanged(int index);         // user changes only
+    void tabDoubleClicked(int index);   // further event
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -47,4 +47,4 @@ private:
     int silent_ = 0;
 };
 
-}  // namespace lhj
+}   // namespace lhj

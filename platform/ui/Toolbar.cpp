@@ -1,13 +1,12 @@
 #include "Toolbar.h"
+
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QToolButton>
 
 namespace lhj {
 
-QColor ColorFromBgr(unsigned bgr) {
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
-}
+QColor ColorFromBgr(unsigned bgr) { return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)); }
 
 unsigned BgrFromColor(const QColor &color) {
     return unsigned(color.red()) | (unsigned(color.green()) << 8) | (unsigned(color.blue()) << 16);
@@ -81,4 +80,4 @@ void Toolbar::setBackgroundColor(unsigned bgr) {
 
 unsigned Toolbar::backgroundColor() const { return bgr_; }
 
-}  // namespace lhj
+}   // namespace lhj

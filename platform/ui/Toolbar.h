@@ -17,12 +17,12 @@ class Toolbar : public QWidget {
 public:
     explicit Toolbar(QWidget *parent = nullptr);
 
-    int addButton(const QString &caption, const QIcon &icon = QIcon());  // returns its index
-    int addSeparator();                                                  // returns its index
+    int addButton(const QString &caption, const QIcon &icon = QIcon());   // returns its index
+    int addSeparator();                                                   // returns its index
     int itemCount() const;
     bool isSeparator(int index) const;
-    QString itemCaption(int index) const;       // empty for separators and outside
-    QToolButton *button(int index) const;       // nullptr for separators and outside
+    QString itemCaption(int index) const;   // empty for separators and outside
+    QToolButton *button(int index) const;   // nullptr for separators and outside
     void setItemEnabled(int index, bool enabled);
 
     // Background as a Windows 0x00BBGGRR number.
@@ -34,7 +34,7 @@ signals:
 
 private:
     struct Item {
-        QToolButton *button;  // nullptr for a separator
+        QToolButton *button;   // nullptr for a separator
         QWidget *widget;
     };
     std::vector<Item> items_;
@@ -46,4 +46,4 @@ private:
 QColor ColorFromBgr(unsigned bgr);
 unsigned BgrFromColor(const QColor &color);
 
-}  // namespace lhj
+}   // namespace lhj

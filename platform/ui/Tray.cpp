@@ -1,4 +1,5 @@
 #include "Tray.h"
+
 #include <QCursor>
 #include <QMenu>
 #include <QSystemTrayIcon>
@@ -11,10 +12,17 @@ Tray::Tray(QWidget *owner) : QObject(owner), icon_(new QSystemTrayIcon(this)), m
     menu_->setTitle(QStringLiteral("管理"));
     connect(icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         switch (reason) {
-        case QSystemTrayIcon::Trigger: emit notified(1); break;
-        case QSystemTrayIcon::DoubleClick: emit notified(2); break;
-        case QSystemTrayIcon::Context: emit notified(3); break;
-        default: break;
+        case QSystemTrayIcon::Trigger:
+            emit notified(1);
+            break;
+        case QSystemTrayIcon::DoubleClick:
+            emit notified(2);
+            break;
+        case QSystemTrayIcon::Context:
+            emit notified(3);
+            break;
+        default:
+            break;
         }
     });
 }
@@ -33,4 +41,4 @@ QString Tray::toolTip() const { return icon_->toolTip(); }
 
 void Tray::popUpMenu() { menu_->popup(QCursor::pos()); }
 
-}  // namespace lhj
+}   // namespace lhj

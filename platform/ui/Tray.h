@@ -32,4 +32,4 @@ private:
     QMenu *menu_;
 };
 
-}  // namespace lhj
+}   // namespace lhj

@@ -2,11 +2,12 @@
 // A program folder for the login and account tests: a temporary folder with its Program and
 // scripted desktop, the login window started as the program starts it, restarts on the same
 // folder, and the account record written as an older file would hold it.
-#include <QtTest>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QtTest>
 #include <memory>
+
 #include "LoginWindow.h"
 #include "MainWindow.h"
 #include "Program.h"
@@ -14,7 +15,6 @@
 #include "support/ScriptedDesktop.h"
 
 namespace lhj::test {
-
 
 // One program folder with its program object; start() creates the login window as the program
 // does, restart() ends the run (releasing the data-folder lock) and starts anew on the same folder.
@@ -24,8 +24,14 @@ struct Run {
     std::unique_ptr<Program> program;
     QPointer<LoginWindow> login;
 
-    Run() { program = std::make_unique<Program>(dir.path()); SetProgram(program.get()); }
-    ~Run() { stop(); SetProgram(nullptr); }
+    Run() {
+        program = std::make_unique<Program>(dir.path());
+        SetProgram(program.get());
+    }
+    ~Run() {
+        stop();
+        SetProgram(nullptr);
+    }
     QString path(const QString &name) const { return dir.filePath(name); }
     QString ini() const { return path(QStringLiteral("基本.ini")); }
 
@@ -80,10 +86,11 @@ inline bool loginAndClose(LoginWindow *login, bool byEnter = false) {
         hiddenMeanwhile = guard && !guard->isVisible();
         main->close();
     });
-    if (byEnter) QTest::keyClick(login->编辑框1, Qt::Key_Return);
-    else QTest::mouseClick(login->按钮1, Qt::LeftButton);
+    if (byEnter)
+        QTest::keyClick(login->编辑框1, Qt::Key_Return);
+    else
+        QTest::mouseClick(login->按钮1, Qt::LeftButton);
     return watch->wait() && hiddenMeanwhile;
 }
 
-
-}  // namespace lhj::test
+}   // namespace lhj::test

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+
 #include "Hooks.h"
 #include "Program.h"
 #include "support/ScriptedDesktop.h"
@@ -37,7 +38,8 @@ struct MainWindowFixture {
         h = AppHooks{};
         auto plain = [this](const char *name) { return [this, name] { calls << QString::fromLatin1(name); }; };
         auto indexed = [this](const char *name) {
-            return [this, name](int index) { calls << QStringLiteral("%1 %2").arg(QString::fromLatin1(name)).arg(index); };
+            return
+                [this, name](int index) { calls << QStringLiteral("%1 %2").arg(QString::fromLatin1(name)).arg(index); };
         };
         h.AddCategoryTabsAll = plain("AddCategoryTabsAll");
         h.RefreshLedgerGrid = plain("RefreshLedgerGrid");
@@ -64,4 +66,4 @@ struct MainWindowFixture {
     QString settingsFile() const { return dir.path() + QStringLiteral("/基本.ini"); }
 };
 
-}  // namespace lhj::test
+}   // namespace lhj::test

@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+
 #include "CommitOnIdle.h"
 #include "QuitSignals.h"
 #include "records/RecordEngine.h"
@@ -85,7 +86,7 @@ int Lock(const char *folder) {
     return 0;
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char **argv) {
     if (argc == 4 && !std::strcmp(argv[1], "burst")) return Burst(argv[2], argv[3]);

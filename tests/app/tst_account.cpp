@@ -1,6 +1,7 @@
-#include <QtTest>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QtTest>
+
 #include "AccountCreateWindow.h"
 #include "app/LoginRun.h"
 #include "security/Security.h"
@@ -32,7 +33,7 @@ int accountCount() {
     return Store().RecordCount();
 }
 
-}  // namespace
+}   // namespace
 
 class TestAccount : public QObject {
     Q_OBJECT
@@ -82,11 +83,21 @@ private slots:
         QTest::addColumn<QString>("message");
         const QString empty = QStringLiteral("以上内容不能为空");
         const QString differ = QStringLiteral("两次输入密码不一样,请重新输入");
-        QTest::newRow("no name") << "" << "pw" << "pw" << empty;
-        QTest::newRow("no password") << "admin" << "" << "pw" << empty;
-        QTest::newRow("no repeat") << "admin" << "pw" << "" << empty;
-        QTest::newRow("different") << "admin" << "pw1" << "pw2" << differ;
-        QTest::newRow("trailing blank") << "admin" << "pw" << "pw " << differ;
+        QTest::newRow("no name") << ""
+                                 << "pw"
+                                 << "pw" << empty;
+        QTest::newRow("no password") << "admin"
+                                     << ""
+                                     << "pw" << empty;
+        QTest::newRow("no repeat") << "admin"
+                                   << "pw"
+                                   << "" << empty;
+        QTest::newRow("different") << "admin"
+                                   << "pw1"
+                                   << "pw2" << differ;
+        QTest::newRow("trailing blank") << "admin"
+                                        << "pw"
+                                        << "pw " << differ;
     }
     void refusedCreations() {
         QFETCH(QString, name);
@@ -98,7 +109,7 @@ private slots:
         QVERIFY(withAccountWindow(login, [&](AccountCreateWindow *window) {
             fill(window, {name, password, again});
             QTest::mouseClick(window->按钮1, Qt::LeftButton);
-            QVERIFY(window->isVisible());                       // stays open, boxes as typed
+            QVERIFY(window->isVisible());   // stays open, boxes as typed
             QCOMPARE(window->编辑框3->text(), again);
             window->reject();
         }));
@@ -154,7 +165,7 @@ private slots:
             QVERIFY(window->isVisible());
             QCOMPARE(accountCount(), 1);
             window->编辑框2->clear();
-            typeText(window->编辑框2, QStringLiteral("pw"));   // 编辑框3 plays no part
+            typeText(window->编辑框2, QStringLiteral("pw"));    // 编辑框3 plays no part
             QTest::mouseClick(window->按钮2, Qt::LeftButton);   // no confirmation first
             QVERIFY(!window->isVisible());
         }));

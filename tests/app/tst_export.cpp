@@ -39,11 +39,9 @@ const QList<QStringList> kLedgerRows = {
     {"合计", "", "1746", "208.5", "", "余额：1537.5", ""},
 };
 
-QStringList FilesIn(const QString &folder) {
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
-}
+QStringList FilesIn(const QString &folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System); }
 
-}  // namespace
+}   // namespace
 
 class TestExport : public QObject {
     Q_OBJECT
@@ -52,8 +50,15 @@ private slots:
     void columnLetters_data() {
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("letters");
-        for (auto [n, s] : {std::pair{1, "A"}, {10, "J"}, {26, "Z"}, {27, "AA"}, {52, "AZ"},
-                            {53, "BA"}, {702, "ZZ"}, {703, "AAA"}, {16384, "XFD"}})
+        for (auto [n, s] : {std::pair{1, "A"},
+                            {10, "J"},
+                            {26, "Z"},
+                            {27, "AA"},
+                            {52, "AZ"},
+                            {53, "BA"},
+                            {702, "ZZ"},
+                            {703, "AAA"},
+                            {16384, "XFD"}})
             QTest::newRow(s) << n << QString(s);
     }
     void columnLetters() {
@@ -110,7 +115,7 @@ private slots:
         ExportGridToSpreadsheet(nullptr, grid);
         const QJsonObject book = ReadXls(folder.path() + "/EXCEL.xls");
         QCOMPARE(book["ncols"].toInt(), 10);
-        for (int r = 0; r < 3; ++r) QCOMPARE(XlsRow(book, r), rows[r]);  // "J3" lands in J3
+        for (int r = 0; r < 3; ++r) QCOMPARE(XlsRow(book, r), rows[r]);   // "J3" lands in J3
     }
 
     // The whole row takes the colour of its cell in column 1, converted from 0x00BBGGRR.
@@ -147,20 +152,20 @@ private slots:
         Fill(first, {{"first"}}, 1);
         Fill(second, {{"second", "later"}}, 2);
         ExportGridToSpreadsheet(nullptr, first);
-        ExportGridToSpreadsheet(nullptr, second);  // folder text with a trailing separator
+        ExportGridToSpreadsheet(nullptr, second);   // folder text with a trailing separator
         QCOMPARE(FilesIn(folder.path()), QStringList{"EXCEL.xls"});
         QCOMPARE(XlsRow(ReadXls(folder.path() + "/EXCEL.xls"), 0), (QStringList{"second", "later"}));
-        QCOMPARE(desktop.messageBoxes.size(), 2);  // no question before replacing
+        QCOMPARE(desktop.messageBoxes.size(), 2);   // no question before replacing
         QCOMPARE(desktop.messageBoxes[1].text, "保存转换文件到：\r\n" + folder.path() + "//EXCEL.xls");
     }
 
     void cancelledFolderDialogWritesNothing() {
-        ScriptedDesktop desktop;  // no folder answer: the dialog is cancelled
+        ScriptedDesktop desktop;   // no folder answer: the dialog is cancelled
         Grid grid;
         Fill(grid, kLedgerRows, 7);
         ExportGridToSpreadsheet(nullptr, grid);
-        QCOMPARE(desktop.journal, (QStringList{"BrowseForFolder 请选择存放路径",
-                                               "MessageBox 没有选择路径,请重新选择"}));
+        QCOMPARE(desktop.journal,
+                 (QStringList{"BrowseForFolder 请选择存放路径", "MessageBox 没有选择路径,请重新选择"}));
         QCOMPARE(desktop.messageBoxes[0].flags, 0);
         QCOMPARE(desktop.messageBoxes[0].title, QString());
     }
@@ -191,7 +196,7 @@ private slots:
         QCOMPARE(f.readAll(), before);
         QCOMPARE(FilesIn(folder.path()), QStringList{"EXCEL.xls"});
 
-        ExportGridToSpreadsheet(nullptr, fresh);  // a folder that does not exist
+        ExportGridToSpreadsheet(nullptr, fresh);   // a folder that does not exist
         QCOMPARE(desktop.lastMessage(), "保存转换文件失败：\r\n" + folder.path() + "/missing/EXCEL.xls");
     }
 

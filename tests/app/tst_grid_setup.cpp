@@ -1,6 +1,7 @@
 // The grid set-up of MainWindow's eight lists and the load-progress window of the list fills.
 #include <QProgressBar>
 #include <QtTest>
+
 #include "GridSetUp.h"
 #include "LoadProgressWindow.h"
 #include "MainWindow.h"
@@ -25,7 +26,7 @@ QWidget *ProgressWindow() {
     return nullptr;
 }
 
-}  // namespace
+}   // namespace
 
 class TestGridSetUp : public QObject {
     Q_OBJECT

@@ -1,9 +1,10 @@
-#include <QtTest>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QtTest>
 #include <sys/stat.h>
+
 #include "app/LoginRun.h"
 #include "security/Security.h"
 #include "support/UnwritableFolder.h"
@@ -25,7 +26,7 @@ void rememberOnce(Run &run) {
     login->选择框2->setChecked(true);
     QVERIFY(loginAndClose(login));
 }
-}
+}   // namespace
 
 class TestLogin : public QObject {
     Q_OBJECT
@@ -42,10 +43,11 @@ private slots:
         QVERIFY(!login->IsEnding());
         QCOMPARE(login->windowTitle(), QStringLiteral("岚衡记2009V4.1 专注于中小企业和家庭 信息化理财"));
         QCOMPARE(login->size(), QSize(416, 264));
-        const QList<std::pair<QString, QRect>> places = {
-            {QStringLiteral("图片框1"), QRect(-27, 0, 439, 66)},   {QStringLiteral("组合框1"), QRect(122, 98, 175, 22)},
-            {QStringLiteral("编辑框1"), QRect(122, 129, 175, 22)}, {QStringLiteral("按钮1"), QRect(120, 160, 84, 26)},
-            {QStringLiteral("按钮2"), QRect(213, 160, 82, 26)}};
+        const QList<std::pair<QString, QRect>> places = {{QStringLiteral("图片框1"), QRect(-27, 0, 439, 66)},
+                                                         {QStringLiteral("组合框1"), QRect(122, 98, 175, 22)},
+                                                         {QStringLiteral("编辑框1"), QRect(122, 129, 175, 22)},
+                                                         {QStringLiteral("按钮1"), QRect(120, 160, 84, 26)},
+                                                         {QStringLiteral("按钮2"), QRect(213, 160, 82, 26)}};
         for (const auto &[name, rect] : places) QCOMPARE(childNamed<QWidget>(login, name)->geometry(), rect);
         QCOMPARE(childNamed<QWidget>(login, QStringLiteral("标签1"))->pos(), QPoint(90, 97));
         QCOMPARE(childNamed<QWidget>(login, QStringLiteral("标签2"))->pos(), QPoint(90, 129));
@@ -150,12 +152,18 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<bool>("fastMode");
         QTest::addColumn<QString>("message");
-        QTest::newRow("unknown name") << "李四" << "pw" << true << "用户名不存在";
-        QTest::newRow("trailing blank") << "Admin " << "pw" << true << "用户名不存在";
-        QTest::newRow("letter case") << "admin" << "pw" << false << "用户名不存在";
-        QTest::newRow("empty name") << "" << "pw" << false << "用户名不存在";
-        QTest::newRow("wrong password") << "Admin" << "pW" << true << "密码错误";
-        QTest::newRow("password with blank") << "Admin" << "pw " << false << "密码错误";
+        QTest::newRow("unknown name") << "李四"
+                                      << "pw" << true << "用户名不存在";
+        QTest::newRow("trailing blank") << "Admin "
+                                        << "pw" << true << "用户名不存在";
+        QTest::newRow("letter case") << "admin"
+                                     << "pw" << false << "用户名不存在";
+        QTest::newRow("empty name") << ""
+                                    << "pw" << false << "用户名不存在";
+        QTest::newRow("wrong password") << "Admin"
+                                        << "pW" << true << "密码错误";
+        QTest::newRow("password with blank") << "Admin"
+                                             << "pw " << false << "密码错误";
     }
     void refusedLogins() {
         QFETCH(QString, name);
@@ -306,8 +314,8 @@ private slots:
         QTest::addColumn<bool>("sameFolder");
         QTest::addColumn<bool>("refused");
         QTest::newRow("same program, same folder") << true << true << true;
-        QTest::newRow("same program, other folder") << true << false << true;    // the process rule
-        QTest::newRow("renamed copy, same folder") << false << true << true;      // the lock
+        QTest::newRow("same program, other folder") << true << false << true;   // the process rule
+        QTest::newRow("renamed copy, same folder") << false << true << true;    // the lock
         QTest::newRow("renamed copy, other folder") << false << false << false;
     }
     void secondInstance() {
@@ -362,7 +370,8 @@ private slots:
         SetProgram(&program);
         QPointer<LoginWindow> login = new LoginWindow;
         QStringList lines{login->IsEnding() ? QStringLiteral("ending") : QStringLiteral("running"),
-                          program.store.IsOpen(QStringLiteral("分类")) ? QStringLiteral("files open") : QStringLiteral("files closed")};
+                          program.store.IsOpen(QStringLiteral("分类")) ? QStringLiteral("files open")
+                                                                       : QStringLiteral("files closed")};
         lines += desktop.messageTexts();
         QTRY_COMPARE(login.isNull(), lines.first() == QLatin1String("ending"));
         delete login.data();

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+
 #include "GridSetUp.h"
 #include "MainWindow.h"
 #include "app/MainWindowFixture.h"
@@ -48,11 +49,12 @@ QStringList Titles(const TabControl *tabs) {
 
 QStringList Captions(const Toolbar *bar) {
     QStringList captions;
-    for (int i = 0; i < bar->itemCount(); ++i) captions << (bar->isSeparator(i) ? QStringLiteral("|") : bar->itemCaption(i));
+    for (int i = 0; i < bar->itemCount(); ++i)
+        captions << (bar->isSeparator(i) ? QStringLiteral("|") : bar->itemCaption(i));
     return captions;
 }
 
-}  // namespace
+}   // namespace
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -68,14 +70,14 @@ private slots:
             const char *name;
             QRect place;
         } places[] = {
-            {"外形框2", {16, 8, 376, 72}},       {"工具条1", {5, -3, 380, 72}},       {"高级选择夹1", {14, 82, 831, 456}},
-            {"图片框1", {616, 8, 234, 60}},      {"外形框1", {592, 119, 248, 403}},   {"超文本浏览框1", {16, 9, 225, 389}},
-            {"任务选择夹", {8, 8, 562, 433}},    {"任务表格", {16, 48, 546, 384}},    {"按钮1", {750, 8, 76, 24}},
-            {"电话本选择夹", {8, 8, 562, 433}},  {"工具条4", {18, 42, 545, 26}},      {"电话本表格", {17, 70, 545, 362}},
-            {"网址选择夹", {8, 8, 562, 433}},    {"工具条2", {18, 42, 543, 26}},      {"网址表格", {19, 70, 543, 362}},
-            {"记事本选择夹", {8, 8, 562, 433}},  {"工具条3", {19, 43, 544, 26}},      {"记事本表格", {18, 72, 544, 363}},
-            {"账务选择夹", {8, 8, 562, 433}},    {"流水工具条", {19, 42, 543, 26}},   {"账务表格", {19, 70, 543, 360}},
-            {"公司选择夹", {8, 8, 562, 433}},    {"售货表格", {8, 64, 546, 362}},     {"进货表格", {8, 64, 546, 362}},
+            {"外形框2", {16, 8, 376, 72}},      {"工具条1", {5, -3, 380, 72}},     {"高级选择夹1", {14, 82, 831, 456}},
+            {"图片框1", {616, 8, 234, 60}},     {"外形框1", {592, 119, 248, 403}}, {"超文本浏览框1", {16, 9, 225, 389}},
+            {"任务选择夹", {8, 8, 562, 433}},   {"任务表格", {16, 48, 546, 384}},  {"按钮1", {750, 8, 76, 24}},
+            {"电话本选择夹", {8, 8, 562, 433}}, {"工具条4", {18, 42, 545, 26}},    {"电话本表格", {17, 70, 545, 362}},
+            {"网址选择夹", {8, 8, 562, 433}},   {"工具条2", {18, 42, 543, 26}},    {"网址表格", {19, 70, 543, 362}},
+            {"记事本选择夹", {8, 8, 562, 433}}, {"工具条3", {19, 43, 544, 26}},    {"记事本表格", {18, 72, 544, 363}},
+            {"账务选择夹", {8, 8, 562, 433}},   {"流水工具条", {19, 42, 543, 26}}, {"账务表格", {19, 70, 543, 360}},
+            {"公司选择夹", {8, 8, 562, 433}},   {"售货表格", {8, 64, 546, 362}},   {"进货表格", {8, 64, 546, 362}},
             {"库存表格", {9, 64, 545, 362}},
         };
         for (const auto &p : places) {
@@ -90,7 +92,8 @@ private slots:
         QCOMPARE(w.进工具条->mapTo(w.公司选择夹, QPoint(0, 0)), QPoint(9, 35));
         QCOMPARE(w.库存表格->mapTo(w.公司选择夹, QPoint(0, 0)), QPoint(9, 64));
 
-        QCOMPARE(Titles(w.高级选择夹1), QStringList({" 提醒 ", " 电话本 ", " 网址收藏 ", " 记事本 ", " 流水账 ", "公司账务"}));
+        QCOMPARE(Titles(w.高级选择夹1),
+                 QStringList({" 提醒 ", " 电话本 ", " 网址收藏 ", " 记事本 ", " 流水账 ", "公司账务"}));
         QCOMPARE(Titles(w.任务选择夹), QStringList({" 今日任务 ", " 未完成任务 ", " 已完成任务 ", "  过期任务  "}));
         QCOMPARE(Titles(w.公司选择夹), QStringList({" 售货记录 ", " 进货记录 ", " 库存管理 "}));
         QCOMPARE(Titles(w.账务选择夹), QStringList({"基本账务"}));
@@ -98,13 +101,17 @@ private slots:
         QCOMPARE(Titles(w.网址选择夹), QStringList({"常用网址"}));
         QCOMPARE(Titles(w.记事本选择夹), QStringList({"日常事务"}));
 
-        QCOMPARE(Captions(w.工具条1), QStringList({"流水账务", "进 存 销", "网址收藏", "记事本", "电话本", "数据管理"}));
-        QCOMPARE(Captions(w.流水工具条), QStringList({"加账", "|", "显示", "|", "项目", "|", "分类", "|", "结算", "|", "打印", "|", "导出"}));
+        QCOMPARE(Captions(w.工具条1),
+                 QStringList({"流水账务", "进 存 销", "网址收藏", "记事本", "电话本", "数据管理"}));
+        QCOMPARE(Captions(w.流水工具条),
+                 QStringList({"加账", "|", "显示", "|", "项目", "|", "分类", "|", "结算", "|", "打印", "|", "导出"}));
         QCOMPARE(Captions(w.工具条4),
                  QStringList({"|", "增加记录", "|", "分类管理", "|", "查找记录", "|", "打印表格", "|", "excel", "|"}));
-        QCOMPARE(Captions(w.工具条3), QStringList({"|", "增加记录", "|", "分类管理", "|", "查找记录", "|", "打印此页", "|", "EXCEL"}));
+        QCOMPARE(Captions(w.工具条3),
+                 QStringList({"|", "增加记录", "|", "分类管理", "|", "查找记录", "|", "打印此页", "|", "EXCEL"}));
         QCOMPARE(Captions(w.存工具条), QStringList({"库存分类", "|", "调整显示", "|", "打印表格", "|", "EXCEL"}));
-        for (Toolbar *white : {w.工具条1, w.工具条2, w.工具条3, w.工具条4}) QCOMPARE(white->backgroundColor(), 0xFFFFFFu);
+        for (Toolbar *white : {w.工具条1, w.工具条2, w.工具条3, w.工具条4})
+            QCOMPARE(white->backgroundColor(), 0xFFFFFFu);
         QVERIFY(w.流水工具条->backgroundColor() != 0xFFFFFFu || w.palette().color(QPalette::Window) == Qt::white);
 
         QCOMPARE(w.TrayIcon->toolTip(), QStringLiteral("企业岚衡记2009"));
@@ -123,7 +130,8 @@ private slots:
         Hooks().FillTaskList = [&] {
             f.calls << QStringLiteral("FillTaskList");
             MainWindow *w = TheMainWindow();
-            seenAtFill << HeaderRow(w->任务表格).join(QLatin1Char(',')) << QString::number(LedgerGridRef() == w->账务表格);
+            seenAtFill << HeaderRow(w->任务表格).join(QLatin1Char(','))
+                       << QString::number(LedgerGridRef() == w->账务表格);
         };
         MainWindow w;
         QCOMPARE(f.calls, QStringList({"AddCategoryTabsAll", "FillTaskList", "RefreshLedgerGrid"}));
@@ -158,15 +166,24 @@ private slots:
         QStringList order;
         // Page and book are set before the fill runs.
         auto observe = [&](const char *name) {
-            return [&, name] { order << QStringLiteral("%1@%2:%3").arg(QString::fromLatin1(name)).arg(w.高级选择夹1->currentIndex()).arg(CurrentBookName()); };
+            return [&, name] {
+                order << QStringLiteral("%1@%2:%3")
+                             .arg(QString::fromLatin1(name))
+                             .arg(w.高级选择夹1->currentIndex())
+                             .arg(CurrentBookName());
+            };
         };
         f.calls.clear();
-        Hooks().RefreshLedgerGrid = [&, o = observe("RefreshLedgerGrid")] { f.calls << QStringLiteral("RefreshLedgerGrid"); o(); };
+        Hooks().RefreshLedgerGrid = [&, o = observe("RefreshLedgerGrid")] {
+            f.calls << QStringLiteral("RefreshLedgerGrid");
+            o();
+        };
         w.工具条1->button(index)->click();
         QCOMPARE(f.calls, calls);
         QCOMPARE(w.高级选择夹1->currentIndex(), page);
         QCOMPARE(CurrentBookName(), book);
-        if (calls.first() == QStringLiteral("RefreshLedgerGrid")) QCOMPARE(order.first(), QStringLiteral("RefreshLedgerGrid@%1:%2").arg(page).arg(book));
+        if (calls.first() == QStringLiteral("RefreshLedgerGrid"))
+            QCOMPARE(order.first(), QStringLiteral("RefreshLedgerGrid@%1:%2").arg(page).arg(book));
         QCOMPARE(w.公司选择夹->currentIndex(), 2);
     }
 
@@ -195,8 +212,9 @@ private slots:
         w.工具条3->button(9)->click();
         w.工具条2->button(1)->click();
         w.按钮1->click();
-        QCOMPARE(f.calls, QStringList({"OnLedgerToolbarClick 4", "OnSalesToolbarClick 2", "OnPurchaseToolbarClick 0", "OnStockToolbarClick 6",
-                                       "OnContactToolbarClick 3", "OnNoteToolbarClick 9", "OnBookmarkToolbarClick 1", "OnMainAddTaskClick"}));
+        QCOMPARE(f.calls, QStringList({"OnLedgerToolbarClick 4", "OnSalesToolbarClick 2", "OnPurchaseToolbarClick 0",
+                                       "OnStockToolbarClick 6", "OnContactToolbarClick 3", "OnNoteToolbarClick 9",
+                                       "OnBookmarkToolbarClick 1", "OnMainAddTaskClick"}));
         // Tabs the program adds (categories) fire no tab change.
         w.账务选择夹->addTab(QStringLiteral("新分类"));
         w.账务选择夹->removeTab(1);
@@ -211,8 +229,10 @@ private slots:
         w.resize(1000, 700);
         QTRY_COMPARE(w.size(), QSize(1000, 700));
         QCOMPARE(w.高级选择夹1->size(), QSize(965, 570));
-        for (TabControl *t : {w.任务选择夹, w.账务选择夹, w.电话本选择夹, w.记事本选择夹, w.网址选择夹, w.公司选择夹}) QCOMPARE(t->size(), QSize(690, 550));
-        for (Grid *g : {w.任务表格, w.账务表格, w.电话本表格, w.记事本表格, w.网址表格, w.进货表格, w.售货表格, w.库存表格})
+        for (TabControl *t : {w.任务选择夹, w.账务选择夹, w.电话本选择夹, w.记事本选择夹, w.网址选择夹, w.公司选择夹})
+            QCOMPARE(t->size(), QSize(690, 550));
+        for (Grid *g :
+             {w.任务表格, w.账务表格, w.电话本表格, w.记事本表格, w.网址表格, w.进货表格, w.售货表格, w.库存表格})
             QCOMPARE(g->size(), QSize(670, 480));
         QCOMPARE(w.外形框1->geometry(), QRect(720, 119, 248, 520));
         QCOMPARE(w.超文本浏览框1->height(), 500);
@@ -255,7 +275,8 @@ private slots:
         MainWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        for (Grid *g : {w.账务表格, w.电话本表格, w.记事本表格, w.网址表格, w.进货表格, w.售货表格, w.库存表格}) g->setRowCount(4);
+        for (Grid *g : {w.账务表格, w.电话本表格, w.记事本表格, w.网址表格, w.进货表格, w.售货表格, w.库存表格})
+            g->setRowCount(4);
         int ledgerRowsDuringTaskFill = -1;
         Hooks().FillTaskList = [&] {
             f.calls << QStringLiteral("FillTaskList");
@@ -266,9 +287,11 @@ private slots:
         w.resize(w.width() + 1, w.height());   // one pixel wider
         QTRY_COMPARE(f.calls, QStringList({"FillTaskList"}));
         QCOMPARE(ledgerRowsDuringTaskFill, 4);   // the task list is filled first, then the others are cut
-        for (Grid *g : {w.账务表格, w.电话本表格, w.记事本表格, w.网址表格, w.进货表格, w.售货表格, w.库存表格}) QCOMPARE(g->rowCount(), 1);
+        for (Grid *g : {w.账务表格, w.电话本表格, w.记事本表格, w.网址表格, w.进货表格, w.售货表格, w.库存表格})
+            QCOMPARE(g->rowCount(), 1);
         QCOMPARE(w.任务表格->rowCount(), 2);
-        QCOMPARE(HeaderRow(w.售货表格), QStringList({"记录ID", "进货时间", "分类", "名称", "编码", "数量", "售价", "实收"}));
+        QCOMPARE(HeaderRow(w.售货表格),
+                 QStringList({"记录ID", "进货时间", "分类", "名称", "编码", "数量", "售价", "实收"}));
     }
 
     void resizeDuringTheSetUpIsAppliedOnceAfterwards() {
@@ -366,7 +389,8 @@ private slots:
         QTimer::singleShot(0, &dialog, [&] {
             QMenu *menu = w->TrayIcon->menu();
             menu->popup(QPoint(0, 0));
-            acted = !w->备份还原->isEnabled() && !w->重新登陆->isEnabled() && !w->退出程序->isEnabled() && w->打开程序->isEnabled();
+            acted = !w->备份还原->isEnabled() && !w->重新登陆->isEnabled() && !w->退出程序->isEnabled() &&
+                    w->打开程序->isEnabled();
             menu->hide();
             f.calls.clear();
             w->OnMainMenuBackupClick();
@@ -409,7 +433,8 @@ private slots:
 
     void sidePanelNeedsAWebAddress() {
         MainWindowFixture f;
-        QVERIFY(WriteIniItem(f.settingsFile(), QStringLiteral("设置"), QStringLiteral("SidePanelAddress"), QStringLiteral("file:///etc/hosts")));
+        QVERIFY(WriteIniItem(f.settingsFile(), QStringLiteral("设置"), QStringLiteral("SidePanelAddress"),
+                             QStringLiteral("file:///etc/hosts")));
         MainWindow w;
         QVERIFY(!w.超文本浏览框1->engine());
     }

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QtTest>
+
 #include "Categories.h"
 #include "GridSetUp.h"
 #include "Hooks.h"
@@ -22,8 +23,8 @@ void StoreAccountWithFlags(Run &run) {
     store.CreateDataFolderIfMissing();
     store.OpenRecordStore();
     store.SelectRecordFile(QStringLiteral("登陆"));
-    QVERIFY(store.AddRecord({Value(QStringLiteral("admin")), Value(HashPassword(QStringLiteral("pw"))), Value(QStringLiteral("真")),
-                             Value(QStringLiteral("真"))}));
+    QVERIFY(store.AddRecord({Value(QStringLiteral("admin")), Value(HashPassword(QStringLiteral("pw"))),
+                             Value(QStringLiteral("真")), Value(QStringLiteral("真"))}));
     store.SelectRecordFile(QStringLiteral("分类"));
     QVERIFY(store.AddRecord({Value(QStringLiteral("房租")), Value(QStringLiteral("账务"))}));
     store.CloseAllRecordFiles();
@@ -36,7 +37,7 @@ QStringList AccountFlags(Run &run) {
     return {store.ReadField(QStringLiteral("记住密码")).toText(), store.ReadField(QStringLiteral("自动登陆")).toText()};
 }
 
-}  // namespace
+}   // namespace
 
 class TestMainWindowLogin : public QObject {
     Q_OBJECT

@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <csignal>
 #include <sqlite3.h>
+
 #include "support/ScriptedDesktop.h"
 #include "support/TempProgram.h"
 #include "text/Conversions.h"
@@ -26,7 +27,8 @@ QByteArray IntegrityCheck(const QString &path) {
     QByteArray result = "cannot open";
     if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt *s = nullptr;
-        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &s, nullptr) == SQLITE_OK &&
+            sqlite3_step(s) == SQLITE_ROW)
             result = reinterpret_cast<const char *>(sqlite3_column_text(s, 0));
         sqlite3_finalize(s);
     }
@@ -42,7 +44,7 @@ int LastNumber(const QByteArray &out) {
     return ToInteger(QString::fromLatin1(out.mid(start, end - start)));
 }
 
-}  // namespace
+}   // namespace
 
 class TestRecordDurability : public QObject {
     Q_OBJECT

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <sys/stat.h>
+
 #include "CommitOnIdle.h"
 #include "support/ScriptedDesktop.h"
 #include "support/TempProgram.h"
@@ -17,10 +18,10 @@ namespace {
 
 // The eleven files in opening order, with the exact message of each.
 const QList<QPair<QString, QString>> kFiles = {
-    {"分类", "打开分类数据库失败"},   {"账务", "打开账务数据库失败"},     {"项目", "打开项目数据库失败"},
-    {"记事本", "打开记事本数据库失败"}, {"网址", "打开网址数据库失败"},     {"电话本", "打开电话本数据库失败"},
-    {"任务", "打任务数据库失败"},     {"运行任务", "打运行任务数据库失败"}, {"登陆", "打login数据库失败"},
-    {"库存", "打库存数据库失败"},     {"进销", "打进销数据库失败"},
+    {"分类", "打开分类数据库失败"},     {"账务", "打开账务数据库失败"},       {"项目", "打开项目数据库失败"},
+    {"记事本", "打开记事本数据库失败"}, {"网址", "打开网址数据库失败"},       {"电话本", "打开电话本数据库失败"},
+    {"任务", "打任务数据库失败"},       {"运行任务", "打运行任务数据库失败"}, {"登陆", "打login数据库失败"},
+    {"库存", "打库存数据库失败"},       {"进销", "打进销数据库失败"},
 };
 
 mode_t Mode(const QString &path) {
@@ -41,7 +42,7 @@ QStringList AllAliases() {
     return all;
 }
 
-}  // namespace
+}   // namespace
 
 class TestRecordStore : public QObject {
     Q_OBJECT
@@ -55,8 +56,8 @@ private slots:
         QCOMPARE(desktop.messageTexts(), QStringList());
         QCOMPARE(OpenAliases(p.store()), AllAliases());
         QCOMPARE(Mode(p.path("/data")), mode_t(0700));
-        const QStringList names = {"分类.edb", "账务.edb", "项目.edb", "记事本.edb", "网址.edb", "电话本.edb",
-                                   "任务.edb", "运行任务.edb", "login.edb", "库存.edb", "进销.edb"};
+        const QStringList names = {"分类.edb", "账务.edb",     "项目.edb",  "记事本.edb", "网址.edb", "电话本.edb",
+                                   "任务.edb", "运行任务.edb", "login.edb", "库存.edb",   "进销.edb"};
         // Every file is private, the journals beside the open files included; closed, the
         // folder holds the eleven files and nothing else.
         for (const QString &name : QDir(p.path("/data")).entryList(QDir::Files))

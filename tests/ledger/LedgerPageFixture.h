@@ -6,6 +6,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <memory>
+
 #include "app/Categories.h"
 #include "app/Hooks.h"
 #include "app/MainWindow.h"
@@ -87,4 +88,4 @@ struct LedgerPage {
     }
 };
 
-}  // namespace lhj::test
+}   // namespace lhj::test

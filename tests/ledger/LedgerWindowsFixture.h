@@ -7,6 +7,7 @@
 #include <QtTest>
 #include <memory>
 #include <vector>
+
 #include "Categories.h"
 #include "GridSetUp.h"
 #include "Hooks.h"
@@ -90,8 +91,14 @@ inline QStringList Listed(int number, const QString &day, const QString &item, c
     return {ToText(number), day, item, amount, remark, nature, state};
 }
 inline QStringList Totals(const QString &in, const QString &out, const QString &rest) {
-    return {QStringLiteral("此页:"), QStringLiteral("进账:"), in, QStringLiteral("出账:"), out, QStringLiteral("剩余:"), rest};
+    return {QStringLiteral("此页:"),
+            QStringLiteral("进账:"),
+            in,
+            QStringLiteral("出账:"),
+            out,
+            QStringLiteral("剩余:"),
+            rest};
 }
 inline const QStringList kBlankRow = QStringList(7, QString());
 
-}  // namespace lhj::test
+}   // namespace lhj::test

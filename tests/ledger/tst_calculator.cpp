@@ -1,10 +1,11 @@
 // CalculatorWindow typing into LedgerAddWindow's 金额框: the key sequences, the state kept for
 // the whole run, results that are not numbers, and the window's place at the mouse.
+#include <QComboBox>
 #include <QCursor>
 #include <QLineEdit>
 #include <QPushButton>
+
 #include "CalculatorWindow.h"
-#include <QComboBox>
 #include "LedgerAddWindow.h"
 #include "LedgerWindowsFixture.h"
 
@@ -28,7 +29,7 @@ void Press(CalculatorWindow *w, const QString &keys) {
     }
 }
 
-}  // namespace
+}   // namespace
 
 class TestCalculator : public QObject {
     Q_OBJECT
@@ -48,8 +49,8 @@ void TestCalculator::keysAndNames() {
     CalculatorWindow w(add.金额框, &add);
     QCOMPARE(w.windowTitle(), QStringLiteral("快捷计算"));
     const QList<std::pair<const char *, const char *>> keys = {
-        {"按钮1", "0"}, {"按钮2", "1"}, {"按钮3", "2"}, {"按钮4", "3"}, {"按钮5", "4"}, {"按钮6", "5"},
-        {"按钮7", "6"}, {"按钮8", "7"}, {"按钮9", "8"}, {"按钮10", "9"}, {"按钮11", "加"}, {"按钮12", "减"},
+        {"按钮1", "0"},   {"按钮2", "1"},   {"按钮3", "2"},   {"按钮4", "3"},     {"按钮5", "4"},   {"按钮6", "5"},
+        {"按钮7", "6"},   {"按钮8", "7"},   {"按钮9", "8"},   {"按钮10", "9"},    {"按钮11", "加"}, {"按钮12", "减"},
         {"按钮13", "乘"}, {"按钮14", "除"}, {"按钮15", "清"}, {"按钮16", "计算"}, {"按钮17", "."}};
     for (const auto &[name, caption] : keys) {
         QPushButton *key = childNamed<QPushButton>(&w, QString::fromUtf8(name));
@@ -71,16 +72,46 @@ void TestCalculator::sequences_data() {
     QTest::addColumn<QString>("pending");
     QTest::addColumn<double>("first");
     QTest::addColumn<double>("last");
-    QTest::newRow("left to right") << "" << "1 2 加 3 乘 4 计算" << "60" << "" << 15.0 << 60.0;
-    QTest::newRow("compute with nothing pending") << "" << "计算" << "0" << "" << 0.0 << 0.0;
-    QTest::newRow("clear keeps the last result") << "" << "7 减 2 计算 清 计算" << "5" << "" << 0.0 << 5.0;
-    QTest::newRow("operator on empty box") << "" << "加 4 计算" << "4" << "" << 0.0 << 4.0;
-    QTest::newRow("add then multiply") << "" << "5 加 乘" << "" << "×" << 5.0 << 5.0;
-    QTest::newRow("multiply then add") << "" << "5 乘 加" << "" << "+" << 0.0 << 0.0;
-    QTest::newRow("digits append after compute") << "" << "2 加 3 计算 4" << "54" << "" << 2.0 << 5.0;
-    QTest::newRow("point") << "" << "1 . 5 除 4 计算" << "0.375" << "" << 1.5 << 0.375;
-    QTest::newRow("digits append to typed text") << "12" << "3" << "123" << "" << 0.0 << 0.0;
-    QTest::newRow("no rounding") << "" << "0 . 1 加 0 . 2 计算" << "0.3" << "" << 0.1 << 0.30000000000000004;
+    QTest::newRow("left to right") << ""
+                                   << "1 2 加 3 乘 4 计算"
+                                   << "60"
+                                   << "" << 15.0 << 60.0;
+    QTest::newRow("compute with nothing pending") << ""
+                                                  << "计算"
+                                                  << "0"
+                                                  << "" << 0.0 << 0.0;
+    QTest::newRow("clear keeps the last result") << ""
+                                                 << "7 减 2 计算 清 计算"
+                                                 << "5"
+                                                 << "" << 0.0 << 5.0;
+    QTest::newRow("operator on empty box") << ""
+                                           << "加 4 计算"
+                                           << "4"
+                                           << "" << 0.0 << 4.0;
+    QTest::newRow("add then multiply") << ""
+                                       << "5 加 乘"
+                                       << ""
+                                       << "×" << 5.0 << 5.0;
+    QTest::newRow("multiply then add") << ""
+                                       << "5 乘 加"
+                                       << ""
+                                       << "+" << 0.0 << 0.0;
+    QTest::newRow("digits append after compute") << ""
+                                                 << "2 加 3 计算 4"
+                                                 << "54"
+                                                 << "" << 2.0 << 5.0;
+    QTest::newRow("point") << ""
+                           << "1 . 5 除 4 计算"
+                           << "0.375"
+                           << "" << 1.5 << 0.375;
+    QTest::newRow("digits append to typed text") << "12"
+                                                 << "3"
+                                                 << "123"
+                                                 << "" << 0.0 << 0.0;
+    QTest::newRow("no rounding") << ""
+                                 << "0 . 1 加 0 . 2 计算"
+                                 << "0.3"
+                                 << "" << 0.1 << 0.30000000000000004;
 }
 
 void TestCalculator::sequences() {
@@ -105,10 +136,14 @@ void TestCalculator::sequences() {
 void TestCalculator::notFiniteResultLeavesBoxEmpty_data() {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("keys");
-    QTest::newRow("divide by zero") << "8" << "除 0 计算";
-    QTest::newRow("zero by zero") << "0" << "除 0 计算";
-    QTest::newRow("overflow") << "1e308" << "乘 1 0 计算";
-    QTest::newRow("chained") << "8" << "除 0 加";
+    QTest::newRow("divide by zero") << "8"
+                                    << "除 0 计算";
+    QTest::newRow("zero by zero") << "0"
+                                  << "除 0 计算";
+    QTest::newRow("overflow") << "1e308"
+                              << "乘 1 0 计算";
+    QTest::newRow("chained") << "8"
+                             << "除 0 加";
 }
 
 void TestCalculator::notFiniteResultLeavesBoxEmpty() {

@@ -6,6 +6,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 #include <functional>
+
 #include "LedgerPageFixture.h"
 #include "app/CategoryWindow.h"
 #include "support/Modal.h"
@@ -48,7 +49,7 @@ void Choose(ReportList &list, int index) {
     QCOMPARE(list.currentItem(), index);
 }
 
-}  // namespace
+}   // namespace
 
 class TestCategories : public QObject {
     Q_OBJECT
@@ -66,20 +67,21 @@ private slots:
 void TestCategories::tabsOfFourBooksAtCreation() {
     LedgerPage page;
     page.program.fill("分类", {{"工资", "账务"},
-                              {"", "账务"},
-                              {"读书", "记事本"},
-                              {"门户", "网址"},
-                              {"饮料", "进存销"},
-                              {"同事", "电话本"},
-                              {"A&B", "账务"},
-                              {"工资", "账务"}});
+                               {"", "账务"},
+                               {"读书", "记事本"},
+                               {"门户", "网址"},
+                               {"饮料", "进存销"},
+                               {"同事", "电话本"},
+                               {"A&B", "账务"},
+                               {"工资", "账务"}});
     page.build();
     MainWindow &w = *page.window;
     QCOMPARE(LedgerPage::titles(*w.账务选择夹), (QStringList{"基本账务", "工资", "A&B", "工资"}));
     QCOMPARE(LedgerPage::titles(*w.记事本选择夹), (QStringList{"日常事务", "读书"}));
     QCOMPARE(LedgerPage::titles(*w.网址选择夹), (QStringList{"常用网址", "门户"}));
     QCOMPARE(LedgerPage::titles(*w.电话本选择夹), (QStringList{"常用联系", "同事"}));
-    for (TabControl *tabs : {w.账务选择夹, w.记事本选择夹, w.网址选择夹, w.电话本选择夹}) QCOMPARE(tabs->currentIndex(), 0);
+    for (TabControl *tabs : {w.账务选择夹, w.记事本选择夹, w.网址选择夹, w.电话本选择夹})
+        QCOMPARE(tabs->currentIndex(), 0);
     QCOMPARE(CurrentBookName(), QStringLiteral("账务"));
 }
 
@@ -87,7 +89,7 @@ void TestCategories::addToLedger() {
     LedgerPage page;
     auto d = TempProgram::day;
     page.program.fill("账务", {{"基本账务", d(2009, 3, 1, 0, 0, 0), "工资", "进账", 10.0, "", "正常"},
-                              {"差旅", d(2009, 3, 2, 0, 0, 0), "车票", "出账", 4.5, "", "正常"}});
+                               {"差旅", d(2009, 3, 2, 0, 0, 0), "车票", "出账", 4.5, "", "正常"}});
     page.build();
     QCOMPARE(page.listedIds(), QStringList{"1"});
     QStringList list;

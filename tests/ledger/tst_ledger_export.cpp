@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+
 #include "LedgerPageFixture.h"
 #include "core/xls/XlsTestHelpers.h"
 #include "ui/Toolbar.h"
@@ -17,11 +18,12 @@ private slots:
     void threeEntriesExportSixRows() {
         LedgerPage page;
         auto d = TempProgram::day;
-        page.program.fill("账务", {
-            {"基本账务", d(2009, 3, 1, 0, 0, 0), "工资", "进账", 1000.0, "", "正常"},
-            {"基本账务", d(2009, 3, 5, 8, 5, 0), "房租", "出账", 300.5, "三月 0012", "结算"},
-            {"基本账务", d(2009, 3, 10, 0, 0, 0), "电话费", "出账", 88.0, "010-12345678", "正常"},
-        });
+        page.program.fill("账务",
+                          {
+                              {"基本账务", d(2009, 3, 1, 0, 0, 0), "工资", "进账", 1000.0, "", "正常"},
+                              {"基本账务", d(2009, 3, 5, 8, 5, 0), "房租", "出账", 300.5, "三月 0012", "结算"},
+                              {"基本账务", d(2009, 3, 10, 0, 0, 0), "电话费", "出账", 88.0, "010-12345678", "正常"},
+                          });
         page.build();
         const QList<QStringList> shown = page.rows();
         QCOMPARE(shown.size(), 6);

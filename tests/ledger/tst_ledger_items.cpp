@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
+
 #include "LedgerAddWindow.h"
 #include "LedgerItemWindow.h"
 #include "LedgerWindowsFixture.h"
@@ -43,7 +44,7 @@ void ClickItem(ReportList *list, int index) {
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
 }
 
-}  // namespace
+}   // namespace
 
 class TestLedgerItems : public QObject {
     Q_OBJECT

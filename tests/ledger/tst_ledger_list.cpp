@@ -6,6 +6,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QtTest>
+
 #include "LedgerPageFixture.h"
 #include "app/CategoryWindow.h"
 #include "app/GridSetUp.h"
@@ -39,7 +40,7 @@ std::vector<Row> Entries() {
     };
 }
 
-}  // namespace
+}   // namespace
 
 class TestLedgerList : public QObject {
     Q_OBJECT
@@ -61,7 +62,8 @@ void TestLedgerList::filterOfOneCategory_data() {
     QTest::addColumn<QStringList>("filter");   // start, end, item, nature, state
     QTest::addColumn<QStringList>("ids");
     QTest::newRow("no filter") << QStringList{"", "", "", "", ""} << QStringList{"1", "2", "4", "5", "6"};
-    QTest::newRow("start includes its day") << QStringList{"2009年3月5日", "", "", "", ""} << QStringList{"2", "4", "5", "6"};
+    QTest::newRow("start includes its day")
+        << QStringList{"2009年3月5日", "", "", "", ""} << QStringList{"2", "4", "5", "6"};
     QTest::newRow("end includes its day") << QStringList{"", "2009年3月5日", "", "", ""} << QStringList{"1", "2", "6"};
     QTest::newRow("one day") << QStringList{"2009年3月5日", "2009年3月5日", "", "", ""} << QStringList{"2", "6"};
     QTest::newRow("unreadable start: no lower bound")
@@ -215,8 +217,8 @@ void TestLedgerList::fixedRowsOnlyWhenPresent() {
     QVERIFY(LedgerGridHasFixedRows());
     Store().SelectRecordFile("账务");
     QVERIFY(Store().GoToRecord(3));
-    QVERIFY(!WriteLedgerGridRow(0));              // never the header row
-    QVERIFY(!WriteLedgerGridRow(6));              // nor the blank row
+    QVERIFY(!WriteLedgerGridRow(0));   // never the header row
+    QVERIFY(!WriteLedgerGridRow(6));   // nor the blank row
     QVERIFY(WriteLedgerGridRow(2));
     QCOMPARE(page.rows()[2], (QStringList{"3", "2009年3月5日", "工资", "50", "", "进账", "正常"}));
     QCOMPARE(page.grid().cursorRow(), 2);

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
 #include "LedgerAddWindow.h"
 #include "LedgerEditWindow.h"
 #include "LedgerWindowsFixture.h"
@@ -51,13 +52,13 @@ void WithEditWindow(LedgerWindowsFixture &f, int row, const std::function<void(L
 void PostClick(QWidget *target) {
     const QPointF at(target->width() / 2.0, target->height() / 2.0);
     const QPointF global = target->mapToGlobal(at);
-    QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
-                                                        Qt::LeftButton, Qt::NoModifier));
-    QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
-                                                        Qt::NoButton, Qt::NoModifier));
+    QCoreApplication::postEvent(
+        target, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(
+        target, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
 }
 
-}  // namespace
+}   // namespace
 
 class TestLedgerWindows : public QObject {
     Q_OBJECT
@@ -82,7 +83,8 @@ private slots:
 };
 
 void TestLedgerWindows::addOpensOnCategoryTodayAndItems() {
-    LedgerWindowsFixture f({}, {{Value(kBasic), Value("午饭")}, {Value("日常"), Value("车费")}, {Value(kBasic), Value("工资")}});
+    LedgerWindowsFixture f(
+        {}, {{Value(kBasic), Value("午饭")}, {Value("日常"), Value("车费")}, {Value(kBasic), Value("工资")}});
     WithAddWindow([&](LedgerAddWindow *w) {
         QCOMPARE(w->windowTitle(), QStringLiteral("添加记录"));
         QCOMPARE(w->分类框->text(), kBasic);
@@ -138,21 +140,23 @@ void TestLedgerWindows::addTwiceAddsTwoEntriesAboveTheBlankRow() {
         QCOMPARE(w->项目框->currentText(), QStringLiteral("奖金"));
         QCOMPARE(w->金额框->text(), QStringLiteral("200.25"));
         QCOMPARE(w->标签6->text(), QString());
-        const QStringList added = Listed(4, QStringLiteral("2009年2月28日"), QStringLiteral("奖金"), QStringLiteral("200.25"),
-                                         kOut, QStringLiteral("正常"), QStringLiteral("一\n二"));
+        const QStringList added =
+            Listed(4, QStringLiteral("2009年2月28日"), QStringLiteral("奖金"), QStringLiteral("200.25"), kOut,
+                   QStringLiteral("正常"), QStringLiteral("一\n二"));
         QStringList second = added;
         second[0] = QStringLiteral("5");
-        QCOMPARE(f.rows(), (QList<QStringList>{Listed(1, QStringLiteral("2009年3月1日"), QStringLiteral("工资"), "1000", kIn),
-                                               Listed(3, QStringLiteral("2009年3月3日"), QStringLiteral("饭"), "20.5", kOut),
-                                               added, second, kBlankRow, Totals("1000", "421", "579")}));
+        QCOMPARE(f.rows(),
+                 (QList<QStringList>{Listed(1, QStringLiteral("2009年3月1日"), QStringLiteral("工资"), "1000", kIn),
+                                     Listed(3, QStringLiteral("2009年3月3日"), QStringLiteral("饭"), "20.5", kOut),
+                                     added, second, kBlankRow, Totals("1000", "421", "579")}));
         QCOMPARE(f.grid().cursorRow(), 4);
     });
     QCOMPARE(f.desktop.messageTexts(), QStringList());
     QCOMPARE(f.desktop.pauses, (QList<int>{500, 500}));
     const QList<QStringList> texts = f.program.texts(QStringLiteral("账务"));
     QCOMPARE(texts.size(), 5);
-    const QStringList stored = {kBasic, QStringLiteral("2009年2月28日"), QStringLiteral("奖金"), kOut, "200.25",
-                                QStringLiteral("一\n二"), QStringLiteral("正常")};
+    const QStringList stored = {kBasic,   QStringLiteral("2009年2月28日"), QStringLiteral("奖金"), kOut,
+                                "200.25", QStringLiteral("一\n二"),        QStringLiteral("正常")};
     QCOMPARE(texts.at(3), stored);
     QCOMPARE(texts.at(4), stored);
     // The close refresh lists the category in file order.
@@ -202,7 +206,7 @@ void TestLedgerWindows::addPauseTakesNoInput() {
                 QVERIFY(!control->isEnabled());
             QVERIFY(!w->close());   // the close box is ignored
             QVERIFY(w->isVisible());
-            PostClick(w->按钮1);    // a click that arrives during the pause
+            PostClick(w->按钮1);   // a click that arrives during the pause
             checked = true;
         };
         typeText(w->项目框, QStringLiteral("午饭"));
@@ -214,7 +218,7 @@ void TestLedgerWindows::addPauseTakesNoInput() {
         QVERIFY(w->按钮1->isEnabled());
         QVERIFY(w->金额框->isEnabled());
         QCOMPARE(w->focusWidget(), w->金额框);   // the next amount can be typed at once
-        QTest::qWait(50);   // anything still queued would act now
+        QTest::qWait(50);                        // anything still queued would act now
     });
     QVERIFY(checked);
     QCOMPARE(f.program.records(QStringLiteral("账务")).size(), size_t(1));
@@ -222,8 +226,8 @@ void TestLedgerWindows::addPauseTakesNoInput() {
 
 void TestLedgerWindows::addedEntryOutsideFilterGoesAtClose() {
     LedgerWindowsFixture f(ThreeEntries());
-    QVERIFY(WriteIniItem(f.program.path(QStringLiteral("/默认显示.ini")), QStringLiteral("基本"), QStringLiteral("项目名称"),
-                         QStringLiteral("工资")));
+    QVERIFY(WriteIniItem(f.program.path(QStringLiteral("/默认显示.ini")), QStringLiteral("基本"),
+                         QStringLiteral("项目名称"), QStringLiteral("工资")));
     RefreshLedgerGrid();
     QCOMPARE(f.rows().size(), 3);
     WithAddWindow([&](LedgerAddWindow *w) {
@@ -234,8 +238,9 @@ void TestLedgerWindows::addedEntryOutsideFilterGoesAtClose() {
         QCOMPARE(f.rows().at(1).at(2), QStringLiteral("奖金"));
         QCOMPARE(f.totalsRow(), Totals("1007", "0", "1007"));
     });
-    QCOMPARE(f.rows(), (QList<QStringList>{Listed(1, QStringLiteral("2009年3月1日"), QStringLiteral("工资"), "1000", kIn),
-                                           kBlankRow, Totals("1000", "0", "1000")}));
+    QCOMPARE(f.rows(),
+             (QList<QStringList>{Listed(1, QStringLiteral("2009年3月1日"), QStringLiteral("工资"), "1000", kIn),
+                                 kBlankRow, Totals("1000", "0", "1000")}));
 }
 
 void TestLedgerWindows::addAfterGridSetUpRebuildsFixedRows() {
@@ -247,8 +252,9 @@ void TestLedgerWindows::addAfterGridSetUpRebuildsFixedRows() {
         typeText(w->金额框, QStringLiteral("7"));
         w->按钮1->click();
         QCOMPARE(f.grid().cellText(0, 0), QStringLiteral("记录ID"));
-        QCOMPARE(f.rows(), (QList<QStringList>{Listed(4, QStringLiteral("2009年3月5日"), QStringLiteral("奖金"), "7", kIn),
-                                               kBlankRow, Totals("7", "0", "7")}));
+        QCOMPARE(f.rows(),
+                 (QList<QStringList>{Listed(4, QStringLiteral("2009年3月5日"), QStringLiteral("奖金"), "7", kIn),
+                                     kBlankRow, Totals("7", "0", "7")}));
         // A second add counts its row onto totals that now cover the rows above it, not the
         // totals of the list the set-up cut.
         w->按钮1->click();
@@ -258,8 +264,8 @@ void TestLedgerWindows::addAfterGridSetUpRebuildsFixedRows() {
 }
 
 void TestLedgerWindows::editLoadsEntry() {
-    LedgerWindowsFixture f({Entry(kBasic, TempProgram::day(1650, 7, 9), QStringLiteral("旧账"), QStringLiteral("其他"), -1500.5,
-                                  QStringLiteral("坏账"), QStringLiteral("第一行\n第二行"))});
+    LedgerWindowsFixture f({Entry(kBasic, TempProgram::day(1650, 7, 9), QStringLiteral("旧账"), QStringLiteral("其他"),
+                                  -1500.5, QStringLiteral("坏账"), QStringLiteral("第一行\n第二行"))});
     WithEditWindow(f, 1, [&](LedgerEditWindow *w) {
         QCOMPARE(w->windowTitle(), QStringLiteral("记录管理"));
         QCOMPARE(w->ID框->text(), QStringLiteral("1"));
@@ -275,16 +281,18 @@ void TestLedgerWindows::editLoadsEntry() {
 }
 
 void TestLedgerWindows::editModifyRewritesRowAndTotals() {
-    LedgerWindowsFixture f({Entry(kBasic, TempProgram::day(2009, 3, 1), QStringLiteral("饭"), kOut, 10, QStringLiteral("坏账")),
-                            Entry(kBasic, TempProgram::day(2009, 3, 2), QStringLiteral("车"), kOut, 5)});
-    QVERIFY(WriteIniItem(f.program.path(QStringLiteral("/默认显示.ini")), QStringLiteral("基本"), QStringLiteral("记录性质"),
-                         kOut));
+    LedgerWindowsFixture f(
+        {Entry(kBasic, TempProgram::day(2009, 3, 1), QStringLiteral("饭"), kOut, 10, QStringLiteral("坏账")),
+         Entry(kBasic, TempProgram::day(2009, 3, 2), QStringLiteral("车"), kOut, 5)});
+    QVERIFY(WriteIniItem(f.program.path(QStringLiteral("/默认显示.ini")), QStringLiteral("基本"),
+                         QStringLiteral("记录性质"), kOut));
     WithEditWindow(f, 1, [&](LedgerEditWindow *w) {
         f.desktop.onPause = [&](int) {
-            QCOMPARE(f.rows(), (QList<QStringList>{Listed(1, QStringLiteral("2009年3月4日"), QStringLiteral("早饭"), "0", kIn,
-                                                          QStringLiteral("坏账"), QStringLiteral("改")),
-                                                   Listed(2, QStringLiteral("2009年3月2日"), QStringLiteral("车"), "5", kOut),
-                                                   kBlankRow, Totals("0", "5", "-5")}));
+            QCOMPARE(f.rows(),
+                     (QList<QStringList>{Listed(1, QStringLiteral("2009年3月4日"), QStringLiteral("早饭"), "0", kIn,
+                                                QStringLiteral("坏账"), QStringLiteral("改")),
+                                         Listed(2, QStringLiteral("2009年3月2日"), QStringLiteral("车"), "5", kOut),
+                                         kBlankRow, Totals("0", "5", "-5")}));
             QCOMPARE(LedgerChangedFlag(), 1);
         };
         w->日期框1->setValue(TempProgram::day(2009, 3, 4));
@@ -297,8 +305,8 @@ void TestLedgerWindows::editModifyRewritesRowAndTotals() {
     });
     QCOMPARE(f.desktop.pauses, QList<int>{500});
     QCOMPARE(f.program.texts(QStringLiteral("账务")).at(0),
-             (QStringList{kBasic, QStringLiteral("2009年3月4日"), QStringLiteral("早饭"), kIn, "0", QStringLiteral("改"),
-                          QStringLiteral("坏账")}));
+             (QStringList{kBasic, QStringLiteral("2009年3月4日"), QStringLiteral("早饭"), kIn, "0",
+                          QStringLiteral("改"), QStringLiteral("坏账")}));
     // The close refills with the saved filter (money out only) and keeps the cursor row.
     QCOMPARE(f.rows(), (QList<QStringList>{Listed(2, QStringLiteral("2009年3月2日"), QStringLiteral("车"), "5", kOut),
                                            kBlankRow, Totals("0", "5", "-5")}));
@@ -322,7 +330,8 @@ void TestLedgerWindows::editStateButtonsWriteOnlyState() {
                             Entry(kBasic, TempProgram::day(2009, 3, 2), QStringLiteral("工资"), kIn, 50)});
     WithEditWindow(f, 1, [&](LedgerEditWindow *w) {
         f.desktop.onPause = [&](int) {
-            QCOMPARE(f.rows().at(0), Listed(1, QStringLiteral("2009年3月1日"), QStringLiteral("饭"), "10", kOut, after));
+            QCOMPARE(f.rows().at(0),
+                     Listed(1, QStringLiteral("2009年3月1日"), QStringLiteral("饭"), "10", kOut, after));
             QCOMPARE(f.totalsRow(), Totals("50", "10", "40"));
         };
         w->金额框->setText(QStringLiteral("999"));   // edited values are not written
@@ -340,8 +349,8 @@ void TestLedgerWindows::editDeleteRenumbersAndListsEverything() {
     std::vector<Row> entries = ThreeEntries();
     entries.push_back(Entry(kBasic, TempProgram::day(2009, 3, 4), QStringLiteral("水电"), kOut, 60));
     LedgerWindowsFixture f(entries, {}, {QStringLiteral("日常")});
-    QVERIFY(WriteIniItem(f.program.path(QStringLiteral("/默认显示.ini")), QStringLiteral("基本"), QStringLiteral("记录性质"),
-                         kOut));
+    QVERIFY(WriteIniItem(f.program.path(QStringLiteral("/默认显示.ini")), QStringLiteral("基本"),
+                         QStringLiteral("记录性质"), kOut));
     RefreshLedgerGrid();
     QCOMPARE(f.rows().at(0).at(0), QStringLiteral("3"));
     bool paused = false;
@@ -362,10 +371,11 @@ void TestLedgerWindows::editDeleteRenumbersAndListsEverything() {
     QCOMPARE(texts.size(), 3);
     QCOMPARE(texts.at(2).at(2), QStringLiteral("水电"));
     // Every entry of the file, every category, no saved filter; the close does not refill.
-    QCOMPARE(f.rows(), (QList<QStringList>{Listed(1, QStringLiteral("2009年3月1日"), QStringLiteral("工资"), "1000", kIn),
-                                           Listed(2, QStringLiteral("2009年3月2日"), QStringLiteral("房租"), "300", kOut),
-                                           Listed(3, QStringLiteral("2009年3月4日"), QStringLiteral("水电"), "60", kOut),
-                                           kBlankRow, Totals("1000", "360", "640")}));
+    QCOMPARE(f.rows(),
+             (QList<QStringList>{Listed(1, QStringLiteral("2009年3月1日"), QStringLiteral("工资"), "1000", kIn),
+                                 Listed(2, QStringLiteral("2009年3月2日"), QStringLiteral("房租"), "300", kOut),
+                                 Listed(3, QStringLiteral("2009年3月4日"), QStringLiteral("水电"), "60", kOut),
+                                 kBlankRow, Totals("1000", "360", "640")}));
     QCOMPARE(f.grid().cursorRow(), 3);
     QCOMPARE(LedgerChangedFlag(), 0);
 }
@@ -389,7 +399,8 @@ void TestLedgerWindows::editStaleNumberChangesNothing() {
     WithEditWindow(f, 2, [&](LedgerEditWindow *w) {
         QCOMPARE(w->ID框->text(), QStringLiteral("3"));
         // The file changes under the window (a restore): record 3 is gone.
-        f.program.fill(QStringLiteral("账务"), {Entry(kBasic, TempProgram::day(2009, 1, 1), QStringLiteral("留"), kIn, 1)});
+        f.program.fill(QStringLiteral("账务"),
+                       {Entry(kBasic, TempProgram::day(2009, 1, 1), QStringLiteral("留"), kIn, 1)});
         for (QPushButton *button : {w->按钮1, w->按钮3, w->按钮4, w->按钮5}) {
             button->click();
             QCOMPARE(f.desktop.lastMessage(), QStringLiteral("修改操作失败,记录没有发生变化"));
@@ -403,7 +414,8 @@ void TestLedgerWindows::editStaleNumberChangesNothing() {
     });
     QCOMPARE(f.desktop.pauses, QList<int>());
     QCOMPARE(f.program.texts(QStringLiteral("账务")),
-             (QList<QStringList>{{kBasic, QStringLiteral("2009年1月1日"), QStringLiteral("留"), kIn, "1", QString(), QStringLiteral("正常")}}));
+             (QList<QStringList>{{kBasic, QStringLiteral("2009年1月1日"), QStringLiteral("留"), kIn, "1", QString(),
+                                  QStringLiteral("正常")}}));
     QCOMPARE(f.rows(), before);
 }
 

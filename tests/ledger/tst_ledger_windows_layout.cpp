@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
+
 #include "CalculatorWindow.h"
 #include "LedgerAddWindow.h"
 #include "LedgerEditWindow.h"
@@ -51,7 +52,7 @@ void CheckLayout(QDialog *window, const QString &file) {
     window->close();
 }
 
-}  // namespace
+}   // namespace
 
 class TestLedgerWindowsLayout : public QObject {
     Q_OBJECT
@@ -69,8 +70,8 @@ void TestLedgerWindowsLayout::initTestCase() {
 }
 
 void TestLedgerWindowsLayout::windows() {
-    LedgerWindowsFixture f({Entry(kBasic, TempProgram::day(2009, 3, 1), QStringLiteral("工资"), QStringLiteral("进账"), 1000,
-                                  QStringLiteral("正常"), QStringLiteral("三月"))},
+    LedgerWindowsFixture f({Entry(kBasic, TempProgram::day(2009, 3, 1), QStringLiteral("工资"), QStringLiteral("进账"),
+                                  1000, QStringLiteral("正常"), QStringLiteral("三月"))},
                            {{Value(kBasic), Value("工资")}, {Value(kBasic), Value("午饭")}});
     LedgerAddWindow add(nullptr);
     add.项目框->setEditText(QStringLiteral("工资"));

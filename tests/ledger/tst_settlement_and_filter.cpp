@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
 #include "LedgerFilterWindow.h"
 #include "LedgerWindowsFixture.h"
 #include "SettlementWindow.h"
@@ -50,13 +51,13 @@ QStringList ListedItems(LedgerWindowsFixture &f) {
 
 std::vector<Row> SettlementEntries() {
     auto day = [](int d) { return TempProgram::day(2009, 3, d); };
-    return {Entry(kDaily, day(1), "前一天", kOut, 1),      Entry(kDaily, day(2), "首日", kOut, 2),
-            Entry(kDaily, day(3), "坏账", kOut, 3, kBad),  Entry(kDaily, day(4), "末日", kIn, 4),
-            Entry(kDaily, day(5), "后一天", kOut, 5),      Entry(kBasic, day(3), "别类", kOut, 6),
+    return {Entry(kDaily, day(1), "前一天", kOut, 1),       Entry(kDaily, day(2), "首日", kOut, 2),
+            Entry(kDaily, day(3), "坏账", kOut, 3, kBad),   Entry(kDaily, day(4), "末日", kIn, 4),
+            Entry(kDaily, day(5), "后一天", kOut, 5),       Entry(kBasic, day(3), "别类", kOut, 6),
             Entry(kDaily, day(3), "其他", kOut, 7, "其他"), Entry(kDaily, day(3), "已结", kOut, 8, kSettled)};
 }
 
-}  // namespace
+}   // namespace
 
 class TestSettlementAndFilter : public QObject {
     Q_OBJECT
@@ -76,7 +77,8 @@ void TestSettlementAndFilter::settlementSettlesNormalEntriesInRange() {
     LedgerWindowsFixture f(SettlementEntries(), {}, {kDaily});
     f.showCategory(kDaily);
     // The saved filter lists money out only; the settlement ignores it.
-    QVERIFY(WriteIniItem(f.program.path(QStringLiteral("/默认显示.ini")), QStringLiteral("基本"), QStringLiteral("记录性质"), kOut));
+    QVERIFY(WriteIniItem(f.program.path(QStringLiteral("/默认显示.ini")), QStringLiteral("基本"),
+                         QStringLiteral("记录性质"), kOut));
     WithSettlement([&](SettlementWindow *w) {
         QCOMPARE(w->windowTitle(), QStringLiteral("结算管理"));
         QCOMPARE(w->编辑框1->text(), kDaily);
@@ -86,7 +88,8 @@ void TestSettlementAndFilter::settlementSettlesNormalEntriesInRange() {
         QVERIFY(!w->isVisible());
     });
     QCOMPARE(f.desktop.messageTexts(), QStringList{QStringLiteral("结算完毕")});
-    QCOMPARE(States(f), (QStringList{kNormal, kSettled, kBad, kSettled, kNormal, kNormal, QStringLiteral("其他"), kSettled}));
+    QCOMPARE(States(f),
+             (QStringList{kNormal, kSettled, kBad, kSettled, kNormal, kNormal, QStringLiteral("其他"), kSettled}));
     // The list was refreshed with the saved filter.
     QCOMPARE(ListedItems(f), (QStringList{"前一天", "首日", "坏账", "后一天", "其他", "已结"}));
     QCOMPARE(f.rows().at(1).at(6), kSettled);
@@ -105,7 +108,8 @@ void TestSettlementAndFilter::settlementMatchesTypedCategoryExactly() {
         w->按钮1->click();
     });
     QCOMPARE(f.desktop.messageTexts(), QStringList{QStringLiteral("结算完毕")});
-    QCOMPARE(States(f), (QStringList{kNormal, kNormal, kBad, kNormal, kNormal, kNormal, QStringLiteral("其他"), kSettled}));
+    QCOMPARE(States(f),
+             (QStringList{kNormal, kNormal, kBad, kNormal, kNormal, kNormal, QStringLiteral("其他"), kSettled}));
 }
 
 void TestSettlementAndFilter::settlementHelpText() {
@@ -150,7 +154,8 @@ void TestSettlementAndFilter::filterSavesTypedValuesAndRefreshes() {
     LedgerWindowsFixture f({Entry(kBasic, day(1), "饭", kOut, 1, "待定"), Entry(kBasic, day(2), "饭", kOut, 2, "待定"),
                             Entry(kBasic, day(4), "饭", kOut, 3, "待定"), Entry(kBasic, day(5), "饭", kOut, 4, "待定"),
                             Entry(kBasic, day(3), "饭", kOut, 5), Entry(kBasic, day(3), "饭", kIn, 6, "待定"),
-                            Entry(kBasic, day(3), "饭菜", kOut, 7, "待定"), Entry(kDaily, day(3), "饭", kOut, 8, "待定")},
+                            Entry(kBasic, day(3), "饭菜", kOut, 7, "待定"),
+                            Entry(kDaily, day(3), "饭", kOut, 8, "待定")},
                            {}, {kDaily});
     WithFilter([&](LedgerFilterWindow *w) {
         w->日期框1->setValue(day(2));
@@ -170,8 +175,8 @@ void TestSettlementAndFilter::filterSavesTypedValuesAndRefreshes() {
     QCOMPARE(f.ini(QStringLiteral("记录状态")), QStringLiteral("待定"));
     QCOMPARE(f.ini(QStringLiteral("记录性质")), kOut);
     QCOMPARE(f.rows(), (QList<QStringList>{Listed(2, QStringLiteral("2009年3月2日"), "饭", "2", kOut, "待定"),
-                                           Listed(3, QStringLiteral("2009年3月4日"), "饭", "3", kOut, "待定"), kBlankRow,
-                                           Totals("0", "5", "-5")}));
+                                           Listed(3, QStringLiteral("2009年3月4日"), "饭", "3", kOut, "待定"),
+                                           kBlankRow, Totals("0", "5", "-5")}));
 }
 
 void TestSettlementAndFilter::filterSaveWithEmptyBoxes() {
@@ -208,7 +213,8 @@ void TestSettlementAndFilter::filterResetClearsEveryKey() {
                             Entry(kDaily, TempProgram::day(2009, 3, 9), "别类", kIn, 2)},
                            {}, {kDaily});
     const QString path = f.program.path(QStringLiteral("/默认显示.ini"));
-    for (const char *key : {"开始时间", "结束时间"}) QVERIFY(WriteIniItem(path, "基本", QString::fromUtf8(key), "2009年3月1日"));
+    for (const char *key : {"开始时间", "结束时间"})
+        QVERIFY(WriteIniItem(path, "基本", QString::fromUtf8(key), "2009年3月1日"));
     QVERIFY(WriteIniItem(path, "基本", "项目名称", "饭"));
     QVERIFY(WriteIniItem(path, "基本", "记录状态", kNormal));
     QVERIFY(WriteIniItem(path, "基本", "记录性质", kOut));
@@ -225,7 +231,9 @@ void TestSettlementAndFilter::filterResetClearsEveryKey() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
     for (const char *key : {"开始时间", "结束时间", "项目名称", "记录状态", "记录性质"})
-        QVERIFY2(text.contains(QString::fromUtf8(key) + u'=' + u'\n') || text.contains(QString::fromUtf8(key) + u'=' + u'\r'), key);
+        QVERIFY2(text.contains(QString::fromUtf8(key) + u'=' + u'\n') ||
+                     text.contains(QString::fromUtf8(key) + u'=' + u'\r'),
+                 key);
     QCOMPARE(ReadIniItem(path, "备份", "路径"), QStringLiteral("/备份"));
     QCOMPARE(ListedItems(f), (QStringList{"饭", "车"}));
 }

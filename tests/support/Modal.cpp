@@ -5,12 +5,13 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QHeaderView>
-#include <QTableView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
+
 #include "text/Conversions.h"
 #include "ui/Grid.h"
 
@@ -20,54 +21,42 @@ namespace {
 
 constexpr int kPollMs = 20;
 
-void Fail(const QString &message, const std::source_location &where)
-{
+void Fail(const QString &message, const std::source_location &where) {
     QTest::qFail(message.toUtf8().constData(), where.file_name(), int(where.line()));
 }
 
 // Ends every open modal window, innermost first, so that the nested loops return.
-void CloseModalWindows()
-{
+void CloseModalWindows() {
     for (int guard = 0; guard < 20; ++guard) {
         QPointer<QWidget> modal = QApplication::activeModalWidget();
-        if (!modal)
-            return;
-        if (auto *dialog = qobject_cast<QDialog *>(modal.data()))
-            dialog->done(QDialog::Rejected);
-        if (modal)
-            modal->close();
-        if (modal && modal->isVisible())
-            modal->hide();
+        if (!modal) return;
+        if (auto *dialog = qobject_cast<QDialog *>(modal.data())) dialog->done(QDialog::Rejected);
+        if (modal) modal->close();
+        if (modal && modal->isVisible()) modal->hide();
     }
 }
 
-}  // namespace
+}   // namespace
 
-ModalWatch::ModalWatch(std::function<bool(QWidget *)> matches, std::function<void(QWidget *)> act,
-                       QString what, int timeoutMs, std::source_location where)
-    : matches_(std::move(matches)), act_(std::move(act)), what_(std::move(what)), timeoutMs_(timeoutMs),
-      where_(where), timer_(new QTimer), started_(QDateTime::currentMSecsSinceEpoch())
-{
+ModalWatch::ModalWatch(std::function<bool(QWidget *)> matches, std::function<void(QWidget *)> act, QString what,
+                       int timeoutMs, std::source_location where)
+    : matches_(std::move(matches)), act_(std::move(act)), what_(std::move(what)), timeoutMs_(timeoutMs), where_(where),
+      timer_(new QTimer), started_(QDateTime::currentMSecsSinceEpoch()) {
     timer_->setInterval(kPollMs);
     QObject::connect(timer_, &QTimer::timeout, timer_, [this] { poll(); });
     timer_->start();
 }
 
-ModalWatch::~ModalWatch()
-{
+ModalWatch::~ModalWatch() {
     delete timer_;
-    if (!done_ && !timedOut_)
-        Fail(QStringLiteral("whenModal: no modal %1 appeared").arg(what_), where_);
+    if (!done_ && !timedOut_) Fail(QStringLiteral("whenModal: no modal %1 appeared").arg(what_), where_);
 }
 
-void ModalWatch::poll()
-{
-    if (done_ || timedOut_)
-        return;
+void ModalWatch::poll() {
+    if (done_ || timedOut_) return;
     QWidget *found = nullptr;
     QWidget *modal = QApplication::activeModalWidget();
-    if (modal && modal->isVisible() && matches_(modal))
-        found = modal;
+    if (modal && modal->isVisible() && matches_(modal)) found = modal;
     if (!found) {
         for (QWidget *w : QApplication::topLevelWidgets()) {
             if (w->isVisible() && w->isModal() && matches_(w)) {
@@ -93,28 +82,21 @@ void ModalWatch::poll()
     }
 }
 
-bool ModalWatch::wait()
-{
-    while (!done_ && !timedOut_)
-        QTest::qWait(kPollMs);
+bool ModalWatch::wait() {
+    while (!done_ && !timedOut_) QTest::qWait(kPollMs);
     return done_;
 }
 
-void typeText(QWidget *widget, const QString &text)
-{
-    if (!widget)
-        return;
-    if (auto *combo = qobject_cast<QComboBox *>(widget); combo && combo->lineEdit())
-        widget = combo->lineEdit();
+void typeText(QWidget *widget, const QString &text) {
+    if (!widget) return;
+    if (auto *combo = qobject_cast<QComboBox *>(widget); combo && combo->lineEdit()) widget = combo->lineEdit();
     QPointer<QWidget> target = widget;
     for (qsizetype i = 0; i < text.size() && target; ++i) {
         QString piece(text.at(i));
-        if (text.at(i).isHighSurrogate() && i + 1 < text.size())
-            piece.append(text.at(++i));
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size()) piece.append(text.at(++i));
         int key = Qt::Key_unknown;
         const char16_t c = piece.at(0).unicode();
-        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
-            continue;
+        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') continue;
         if (c == u'\n' || c == u'\r') {
             key = Qt::Key_Return;
             piece = QStringLiteral("\r");
@@ -125,24 +107,21 @@ void typeText(QWidget *widget, const QString &text)
         }
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, piece);
         QApplication::sendEvent(target, &press);
-        if (!target)
-            break;
+        if (!target) break;
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, piece);
         QApplication::sendEvent(target, &release);
     }
 }
 
 QWidget *findNamedChild(const QObject *parent, const QString &name, const char *typeName,
-                        const std::function<bool(QObject *)> &matches, std::source_location where)
-{
+                        const std::function<bool(QObject *)> &matches, std::source_location where) {
     if (!parent) {
         Fail(QStringLiteral("childNamed: no parent to look for %1 in").arg(name), where);
         return nullptr;
     }
     const QList<QObject *> named = parent->findChildren<QObject *>(name);
     for (QObject *object : named) {
-        if (matches(object) && object->isWidgetType())
-            return static_cast<QWidget *>(object);
+        if (matches(object) && object->isWidgetType()) return static_cast<QWidget *>(object);
     }
     Fail(QStringLiteral("childNamed: %1 has no %2 named \"%3\"%4")
              .arg(QString::fromLatin1(parent->metaObject()->className()), QString::fromLatin1(typeName), name,
@@ -154,8 +133,7 @@ QWidget *findNamedChild(const QObject *parent, const QString &name, const char *
 namespace {
 
 // The widget that shows the cell and the cell's centre in it.
-QPair<QWidget *, QPoint> GridCellPlace(Grid *grid, int row, int column)
-{
+QPair<QWidget *, QPoint> GridCellPlace(Grid *grid, int row, int column) {
     QTableView *view = grid->view();
     if (row == 0) {
         QHeaderView *header = view->horizontalHeader();
@@ -167,28 +145,24 @@ QPair<QWidget *, QPoint> GridCellPlace(Grid *grid, int row, int column)
     return {view->viewport(), view->visualRect(index).center()};
 }
 
-}  // namespace
+}   // namespace
 
-void clickGridCell(Grid *grid, int row, int column, Qt::MouseButton button)
-{
+void clickGridCell(Grid *grid, int row, int column, Qt::MouseButton button) {
     const auto [widget, pos] = GridCellPlace(grid, row, column);
     QTest::mouseClick(widget, button, {}, pos);
 }
 
-void doubleClickGridCell(Grid *grid, int row, int column)
-{
+void doubleClickGridCell(Grid *grid, int row, int column) {
     const auto [widget, pos] = GridCellPlace(grid, row, column);
     QTest::mouseClick(widget, Qt::LeftButton, {}, pos);
     QTest::mouseDClick(widget, Qt::LeftButton, {}, pos);
 }
 
-QWidget *findTopLevel(const std::function<bool(QWidget *)> &matches)
-{
+QWidget *findTopLevel(const std::function<bool(QWidget *)> &matches) {
     for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->isVisible() && matches(w))
-            return w;
+        if (w->isVisible() && matches(w)) return w;
     }
     return nullptr;
 }
 
-}  // namespace lhj::test
+}   // namespace lhj::test

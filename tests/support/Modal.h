@@ -24,8 +24,8 @@ namespace lhj::test {
 
 class ModalWatch {
 public:
-    ModalWatch(std::function<bool(QWidget *)> matches, std::function<void(QWidget *)> act,
-               QString what, int timeoutMs, std::source_location where);
+    ModalWatch(std::function<bool(QWidget *)> matches, std::function<void(QWidget *)> act, QString what, int timeoutMs,
+               std::source_location where);
     ~ModalWatch();
     ModalWatch(const ModalWatch &) = delete;
     ModalWatch &operator=(const ModalWatch &) = delete;
@@ -51,12 +51,10 @@ private:
 
 template <class T>
 [[nodiscard]] std::unique_ptr<ModalWatch> whenModal(std::function<void(T *)> act, int timeoutMs = 5000,
-                                                    std::source_location where = std::source_location::current())
-{
-    return std::make_unique<ModalWatch>(
-        [](QWidget *w) { return dynamic_cast<T *>(w) != nullptr; },
-        [act](QWidget *w) { act(dynamic_cast<T *>(w)); },
-        QString::fromLatin1(T::staticMetaObject.className()), timeoutMs, where);
+                                                    std::source_location where = std::source_location::current()) {
+    return std::make_unique<ModalWatch>([](QWidget *w) { return dynamic_cast<T *>(w) != nullptr; },
+                                        [act](QWidget *w) { act(dynamic_cast<T *>(w)); },
+                                        QString::fromLatin1(T::staticMetaObject.className()), timeoutMs, where);
 }
 
 // Types the text into the widget as key presses, one character at a time, with the character
@@ -71,10 +69,10 @@ QWidget *findNamedChild(const QObject *parent, const QString &name, const char *
 
 template <class T = QWidget>
 T *childNamed(const QObject *parent, const QString &name,
-              std::source_location where = std::source_location::current())
-{
-    return dynamic_cast<T *>(findNamedChild(parent, name, T::staticMetaObject.className(),
-                                            [](QObject *o) { return dynamic_cast<T *>(o) != nullptr; }, where));
+              std::source_location where = std::source_location::current()) {
+    return dynamic_cast<T *>(findNamedChild(
+        parent, name, T::staticMetaObject.className(), [](QObject *o) { return dynamic_cast<T *>(o) != nullptr; },
+        where));
 }
 
 // Mouse actions on a grid cell as a user makes them (row 0 is the header row): the cell is
@@ -86,9 +84,8 @@ void doubleClickGridCell(Grid *grid, int row, int column);
 // The first visible top-level widget of type T, or nullptr.
 QWidget *findTopLevel(const std::function<bool(QWidget *)> &matches);
 template <class T>
-T *topLevel()
-{
+T *topLevel() {
     return dynamic_cast<T *>(findTopLevel([](QWidget *w) { return dynamic_cast<T *>(w) != nullptr; }));
 }
 
-}  // namespace lhj::test
+}   // namespace lhj::test

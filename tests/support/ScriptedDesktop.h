@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+
 #include "ui/Desktop.h"
 
 namespace lhj::test {
@@ -35,8 +36,8 @@ public:
     // Called for each box before its answer is taken (sees the state while the box "is open");
     // when it returns a button id (> 0), that is the answer.
     std::function<int(const MessageBoxCall &)> onMessageBox;
-    QStringList folderAnswers;      // next BrowseForFolder results; empty text when exhausted
-    QStringList openFileAnswers;    // next OpenFileDialog results; empty text when exhausted
+    QStringList folderAnswers;     // next BrowseForFolder results; empty text when exhausted
+    QStringList openFileAnswers;   // next OpenFileDialog results; empty text when exhausted
     QList<RunningProcess> processes;
     bool trayAvailable = true;
     QSize screenSize{1024, 768};
@@ -44,10 +45,10 @@ public:
 
     // --- record ---
     QList<MessageBoxCall> messageBoxes;
-    QStringList folderDialogs;            // titles
+    QStringList folderDialogs;   // titles
     QList<FileDialogCall> openFileDialogs;
-    QStringList addressRequests;          // every address handed to OpenAddress
-    QStringList openedAddresses;          // the checked addresses that would have been opened
+    QStringList addressRequests;              // every address handed to OpenAddress
+    QStringList openedAddresses;              // the checked addresses that would have been opened
     QList<QList<QStringList>> printedGrids;   // the cells of each printed grid, row by row
     int processListCalls = 0;
     QList<int> pauses;
@@ -74,4 +75,4 @@ private:
     Desktop *previous_;
 };
 
-}  // namespace lhj::test
+}   // namespace lhj::test

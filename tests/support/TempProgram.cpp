@@ -1,6 +1,7 @@
 #include "TempProgram.h"
 
 #include <QTest>
+
 #include "text/Conversions.h"
 #include "text/Paths.h"
 
@@ -12,7 +13,7 @@ char *toString(const Value &value) {
     return QTest::toString(shown);
 }
 
-}  // namespace lhj
+}   // namespace lhj
 
 namespace lhj::test {
 
@@ -80,4 +81,4 @@ DateTime TempProgram::day(int year, int month, int day, int hour, int minute, in
     return MakeDateTime(DayFromDate(year, month, day), hour * 3600 + minute * 60 + second);
 }
 
-}  // namespace lhj::test
+}   // namespace lhj::test

@@ -14,13 +14,14 @@
 #include <QTemporaryDir>
 #include <memory>
 #include <vector>
+
 #include "Program.h"
 #include "records/Value.h"
 
 namespace lhj {
 // QCOMPARE of two Values shows them as "text:…", "number:…" or "date:…".
 char *toString(const Value &value);
-}  // namespace lhj
+}   // namespace lhj
 
 namespace lhj::test {
 
@@ -36,8 +37,8 @@ public:
     TempProgram &operator=(const TempProgram &) = delete;
 
     const QString &dir() const { return program_->directory; }   // ProgramDirectory
-    QString path(const QString &rest) const;          // dir() + rest, e.g. path("/基本.ini")
-    QString filePath(const QString &alias) const;     // the record file of an alias
+    QString path(const QString &rest) const;                     // dir() + rest, e.g. path("/基本.ini")
+    QString filePath(const QString &alias) const;                // the record file of an alias
     Program &program() { return *program_; }
     RecordStore &store() { return program_->store; }
 
@@ -61,4 +62,4 @@ private:
     std::unique_ptr<Program> program_;
 };
 
-}  // namespace lhj::test
+}   // namespace lhj::test

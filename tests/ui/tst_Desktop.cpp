@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <functional>
+
 #include "ui/QtDesktop.h"
 
 using namespace lhj;
@@ -20,8 +21,7 @@ namespace {
 // so that a missing box fails the test instead of hanging it.
 class BoxDriver {
 public:
-    explicit BoxDriver(std::function<void(QMessageBox *)> act) : act_(std::move(act))
-    {
+    explicit BoxDriver(std::function<void(QMessageBox *)> act) : act_(std::move(act)) {
         timer_.setInterval(10);
         QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
         clock_.start();
@@ -30,8 +30,7 @@ public:
     bool acted = false;
 
 private:
-    void poll()
-    {
+    void poll() {
         QWidget *modal = QApplication::activeModalWidget();
         if (auto *box = qobject_cast<QMessageBox *>(modal); box && box->isVisible()) {
             timer_.stop();
@@ -39,8 +38,7 @@ private:
             act_(box);
         } else if (clock_.elapsed() > 5000) {
             timer_.stop();
-            if (modal)
-                modal->close();
+            if (modal) modal->close();
         }
     }
     std::function<void(QMessageBox *)> act_;
@@ -49,27 +47,24 @@ private:
 };
 
 // The captions of the box's buttons from left to right as shown.
-QStringList ShownCaptions(QMessageBox *box)
-{
+QStringList ShownCaptions(QMessageBox *box) {
     QList<QAbstractButton *> buttons = box->buttons();
-    std::sort(buttons.begin(), buttons.end(),
-              [](QAbstractButton *a, QAbstractButton *b) { return a->mapToGlobal(QPoint()).x() < b->mapToGlobal(QPoint()).x(); });
+    std::sort(buttons.begin(), buttons.end(), [](QAbstractButton *a, QAbstractButton *b) {
+        return a->mapToGlobal(QPoint()).x() < b->mapToGlobal(QPoint()).x();
+    });
     QStringList captions;
-    for (QAbstractButton *button : buttons)
-        captions.append(button->text());
+    for (QAbstractButton *button : buttons) captions.append(button->text());
     return captions;
 }
 
-QAbstractButton *ButtonCaptioned(QMessageBox *box, const QString &caption)
-{
+QAbstractButton *ButtonCaptioned(QMessageBox *box, const QString &caption) {
     for (QAbstractButton *button : box->buttons()) {
-        if (button->text() == caption)
-            return button;
+        if (button->text() == caption) return button;
     }
     return nullptr;
 }
 
-}  // namespace
+}   // namespace
 
 class DesktopTest : public QObject {
     Q_OBJECT
@@ -88,8 +83,7 @@ private slots:
     void pauseLetsTimersRun();
 };
 
-void DesktopTest::buttonsAndAnswers_data()
-{
+void DesktopTest::buttonsAndAnswers_data() {
     QTest::addColumn<int>("flags");
     QTest::addColumn<QStringList>("captions");
     QTest::addColumn<QString>("click");
@@ -107,8 +101,7 @@ void DesktopTest::buttonsAndAnswers_data()
     QTest::newRow("0x40 information, OK") << 0x40 << ok << "确定" << mb::IdOk;
 }
 
-void DesktopTest::buttonsAndAnswers()
-{
+void DesktopTest::buttonsAndAnswers() {
     QFETCH(int, flags);
     QFETCH(QStringList, captions);
     QFETCH(QString, click);
@@ -116,8 +109,7 @@ void DesktopTest::buttonsAndAnswers()
     QStringList shown;
     BoxDriver driver([&](QMessageBox *box) {
         shown = ShownCaptions(box);
-        if (QAbstractButton *button = ButtonCaptioned(box, click))
-            button->click();
+        if (QAbstractButton *button = ButtonCaptioned(box, click)) button->click();
     });
     QtDesktop desktop;
     QCOMPARE(desktop.MessageBox(QStringLiteral("问题"), flags), answer);
@@ -125,8 +117,7 @@ void DesktopTest::buttonsAndAnswers()
     QCOMPARE(shown, captions);
 }
 
-void DesktopTest::closeBoxAndEsc_data()
-{
+void DesktopTest::closeBoxAndEsc_data() {
     QTest::addColumn<int>("flags");
     QTest::addColumn<int>("answer");
     QTest::newRow("OK") << 0 << mb::IdOk;
@@ -135,8 +126,7 @@ void DesktopTest::closeBoxAndEsc_data()
     QTest::newRow("Yes No") << 4 << mb::IdNo;
 }
 
-void DesktopTest::closeBoxAndEsc()
-{
+void DesktopTest::closeBoxAndEsc() {
     QFETCH(int, flags);
     QFETCH(int, answer);
     QtDesktop desktop;
@@ -148,12 +138,12 @@ void DesktopTest::closeBoxAndEsc()
     QVERIFY(byEsc.acted);
 }
 
-void DesktopTest::enterPressesTheFocusedButton()
-{
+void DesktopTest::enterPressesTheFocusedButton() {
     // Enter at once presses the first button; after Tab it presses the focused one, never the
     // first (Tab to 取消 and Enter must not confirm a question).
     QtDesktop desktop;
-    BoxDriver enter([](QMessageBox *box) { QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return); });
+    BoxDriver enter(
+        [](QMessageBox *box) { QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return); });
     QCOMPARE(desktop.MessageBox(QStringLiteral("确定清空?"), 1), mb::IdOk);
     QVERIFY(enter.acted);
 
@@ -173,9 +163,9 @@ void DesktopTest::enterPressesTheFocusedButton()
     delete box;
 }
 
-void DesktopTest::plainTextAndTitle()
-{
-    QPointer<QMessageBox> box = CreateMessageBox(QStringLiteral("第一行\r\n<b>第二行</b>\r\n\r\n末行"), 0, QString(), nullptr);
+void DesktopTest::plainTextAndTitle() {
+    QPointer<QMessageBox> box =
+        CreateMessageBox(QStringLiteral("第一行\r\n<b>第二行</b>\r\n\r\n末行"), 0, QString(), nullptr);
     QCOMPARE(box->textFormat(), Qt::PlainText);
     QCOMPARE(box->text(), QStringLiteral("第一行\n<b>第二行</b>\n\n末行"));
     QCOMPARE(box->windowTitle(), QString());
@@ -185,8 +175,7 @@ void DesktopTest::plainTextAndTitle()
     delete box;
 }
 
-void DesktopTest::iconsAndSystemModal_data()
-{
+void DesktopTest::iconsAndSystemModal_data() {
     QTest::addColumn<int>("flags");
     QTest::addColumn<int>("icon");
     QTest::addColumn<bool>("onTop");
@@ -198,8 +187,7 @@ void DesktopTest::iconsAndSystemModal_data()
     QTest::newRow("system-modal question") << 0x1021 << int(QMessageBox::Question) << true;
 }
 
-void DesktopTest::iconsAndSystemModal()
-{
+void DesktopTest::iconsAndSystemModal() {
     QFETCH(int, flags);
     QFETCH(int, icon);
     QFETCH(bool, onTop);
@@ -210,53 +198,73 @@ void DesktopTest::iconsAndSystemModal()
     delete box;
 }
 
-void DesktopTest::webAddresses_data()
-{
+void DesktopTest::webAddresses_data() {
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("checked");
-    QTest::newRow("http") << "http://example.com" << "http://example.com";
-    QTest::newRow("https with path and query") << "https://example.com/a/b?c=1&d=2#e" << "https://example.com/a/b?c=1&d=2#e";
-    QTest::newRow("upper-case scheme and host") << "HTTP://Example.COM/X" << "http://example.com/X";
-    QTest::newRow("blanks around") << "  https://example.com  " << "https://example.com";
-    QTest::newRow("bare www.") << "www.example.com/page" << "http://www.example.com/page";
-    QTest::newRow("bare WWW.") << "WWW.example.com" << "http://www.example.com";
-    QTest::newRow("port") << "http://example.com:8080/" << "http://example.com:8080/";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("blanks only") << "   " << "";
-    QTest::newRow("javascript") << "javascript:alert(1)" << "";
-    QTest::newRow("javascript upper") << "JavaScript://example.com/%0Aalert(1)" << "";
-    QTest::newRow("file") << "file:///etc/passwd" << "";
-    QTest::newRow("ftp") << "ftp://example.com/x" << "";
-    QTest::newRow("mailto") << "mailto:a@example.com" << "";
-    QTest::newRow("data") << "data:text/html,<b>x</b>" << "";
-    QTest::newRow("no host") << "http://" << "";
-    QTest::newRow("no host, path") << "http:///etc/passwd" << "";
-    QTest::newRow("one slash") << "http:/example.com" << "";
-    QTest::newRow("no scheme") << "example.com" << "";
-    QTest::newRow("local path") << "/usr/bin/xterm" << "";
-    QTest::newRow("windows path") << "C:\\Windows\\notepad.exe" << "";
-    QTest::newRow("option-like") << "--help" << "";
-    QTest::newRow("blank inside") << "http://exa mple.com" << "";
-    QTest::newRow("line break inside") << "http://example.com\nfile:///x" << "";
+    QTest::newRow("http") << "http://example.com"
+                          << "http://example.com";
+    QTest::newRow("https with path and query") << "https://example.com/a/b?c=1&d=2#e"
+                                               << "https://example.com/a/b?c=1&d=2#e";
+    QTest::newRow("upper-case scheme and host") << "HTTP://Example.COM/X"
+                                                << "http://example.com/X";
+    QTest::newRow("blanks around") << "  https://example.com  "
+                                   << "https://example.com";
+    QTest::newRow("bare www.") << "www.example.com/page"
+                               << "http://www.example.com/page";
+    QTest::newRow("bare WWW.") << "WWW.example.com"
+                               << "http://www.example.com";
+    QTest::newRow("port") << "http://example.com:8080/"
+                          << "http://example.com:8080/";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("blanks only") << "   "
+                                 << "";
+    QTest::newRow("javascript") << "javascript:alert(1)"
+                                << "";
+    QTest::newRow("javascript upper") << "JavaScript://example.com/%0Aalert(1)"
+                                      << "";
+    QTest::newRow("file") << "file:///etc/passwd"
+                          << "";
+    QTest::newRow("ftp") << "ftp://example.com/x"
+                         << "";
+    QTest::newRow("mailto") << "mailto:a@example.com"
+                            << "";
+    QTest::newRow("data") << "data:text/html,<b>x</b>"
+                          << "";
+    QTest::newRow("no host") << "http://"
+                             << "";
+    QTest::newRow("no host, path") << "http:///etc/passwd"
+                                   << "";
+    QTest::newRow("one slash") << "http:/example.com"
+                               << "";
+    QTest::newRow("no scheme") << "example.com"
+                               << "";
+    QTest::newRow("local path") << "/usr/bin/xterm"
+                                << "";
+    QTest::newRow("windows path") << "C:\\Windows\\notepad.exe"
+                                  << "";
+    QTest::newRow("option-like") << "--help"
+                                 << "";
+    QTest::newRow("blank inside") << "http://exa mple.com"
+                                  << "";
+    QTest::newRow("line break inside") << "http://example.com\nfile:///x"
+                                       << "";
 }
 
-void DesktopTest::webAddresses()
-{
+void DesktopTest::webAddresses() {
     QFETCH(QString, address);
     QFETCH(QString, checked);
     QCOMPARE(CheckedWebAddress(address), checked);
 }
 
-void DesktopTest::fileFilters()
-{
+void DesktopTest::fileFilters() {
     QCOMPARE(QtFileFilter(QStringLiteral("数据文件|*.edb;*.db|所有文件|*.*")),
              QStringLiteral("数据文件 (*.edb *.db);;所有文件 (*.*)"));
     QCOMPARE(QtFileFilter(QStringLiteral("表格 (*.xls)")), QStringLiteral("表格 (*.xls)"));
     QCOMPARE(QtFileFilter(QString()), QString());
 }
 
-void DesktopTest::pauseLetsTimersRun()
-{
+void DesktopTest::pauseLetsTimersRun() {
     QtDesktop desktop;
     bool fired = false;
     QTimer::singleShot(10, this, [&] { fired = true; });

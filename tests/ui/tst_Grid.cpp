@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+
 #include "text/Conversions.h"
 #include "ui/Grid.h"
 
@@ -14,39 +15,33 @@ using lhj::ToText;
 namespace {
 
 // A grid of `rows` rows (row 0 the header "H0", "H1", ...; data cells "r,c") and `columns`.
-void Fill(Grid &grid, int rows, int columns)
-{
+void Fill(Grid &grid, int rows, int columns) {
     grid.setColumnCount(columns);
     grid.setRowCount(1);
-    for (int c = 0; c < columns; ++c)
-        grid.setCellText(0, c, QStringLiteral("H") + ToText(c));
+    for (int c = 0; c < columns; ++c) grid.setCellText(0, c, QStringLiteral("H") + ToText(c));
     for (int r = 1; r < rows; ++r) {
         grid.appendRow();
-        for (int c = 0; c < columns; ++c)
-            grid.setCellText(r, c, ToText(r) + QStringLiteral(",") + ToText(c));
+        for (int c = 0; c < columns; ++c) grid.setCellText(r, c, ToText(r) + QStringLiteral(",") + ToText(c));
     }
 }
 
-QPoint CellCenter(QTableView *view, int dataRow, int column)
-{
+QPoint CellCenter(QTableView *view, int dataRow, int column) {
     return view->visualRect(view->model()->index(dataRow, column)).center();
 }
 
-QPoint HeaderCenter(QTableView *view, int column)
-{
+QPoint HeaderCenter(QTableView *view, int column) {
     QHeaderView *header = view->horizontalHeader();
     return QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
 }
 
 // A user's double-click: press and release, then the double-click (QTest's widget double-click
 // sends the last event alone).
-void DoubleClick(QWidget *widget, QPoint pos)
-{
+void DoubleClick(QWidget *widget, QPoint pos) {
     QTest::mouseClick(widget, Qt::LeftButton, {}, pos);
     QTest::mouseDClick(widget, Qt::LeftButton, {}, pos);
 }
 
-}  // namespace
+}   // namespace
 
 class GridTest : public QObject {
     Q_OBJECT
@@ -66,8 +61,7 @@ private slots:
     void fillIsHandedOverInOneBatch();
 };
 
-void GridTest::countsIncludeTheHeaderRow()
-{
+void GridTest::countsIncludeTheHeaderRow() {
     Grid grid;
     QCOMPARE(grid.rowCount(), 0);
     QCOMPARE(grid.columnCount(), 0);
@@ -97,8 +91,7 @@ void GridTest::countsIncludeTheHeaderRow()
     QCOMPARE(grid.cellText(2, 1), QStringLiteral("2,1"));
 }
 
-void GridTest::headerRowIsDrawnByTheHeader()
-{
+void GridTest::headerRowIsDrawnByTheHeader() {
     Grid grid;
     Fill(grid, 3, 3);
     grid.setCellText(0, 1, QStringLiteral("金额(元)"));
@@ -114,8 +107,7 @@ void GridTest::headerRowIsDrawnByTheHeader()
     QCOMPARE(grid.view()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("记录ID"));
 }
 
-void GridTest::widths_data()
-{
+void GridTest::widths_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("expected");
     QTest::newRow("zero") << 0 << 0;
@@ -124,8 +116,7 @@ void GridTest::widths_data()
     QTest::newRow("wide") << 454 << 454;
 }
 
-void GridTest::widths()
-{
+void GridTest::widths() {
     QFETCH(int, width);
     QFETCH(int, expected);
     Grid grid;
@@ -136,8 +127,7 @@ void GridTest::widths()
     QCOMPARE(grid.columnWidth(3), 0);   // no such column
 }
 
-void GridTest::widthsSurviveColumnAndRowChanges()
-{
+void GridTest::widthsSurviveColumnAndRowChanges() {
     // The set-up order of the stock grids: row count, then column count, then widths; and a
     // resize that cuts the rows keeps the widths.
     Grid grid;
@@ -145,10 +135,8 @@ void GridTest::widthsSurviveColumnAndRowChanges()
     grid.setRowCount(1);
     grid.setColumnCount(8);
     const int widths[] = {52, 131, 52, 78, 52, 52, 52, 52};
-    for (int c = 0; c < 8; ++c)
-        grid.setColumnWidth(c, widths[c]);
-    for (int r = 1; r < 4; ++r)
-        grid.appendRow();
+    for (int c = 0; c < 8; ++c) grid.setColumnWidth(c, widths[c]);
+    for (int r = 1; r < 4; ++r) grid.appendRow();
     grid.setRowCount(2);
     QHeaderView *header = grid.view()->horizontalHeader();
     for (int c = 0; c < 8; ++c) {
@@ -157,8 +145,7 @@ void GridTest::widthsSurviveColumnAndRowChanges()
     }
 }
 
-void GridTest::colours()
-{
+void GridTest::colours() {
     Grid grid;
     Fill(grid, 4, 3);
     QCOMPARE(grid.cellColor(1, 1), 0xFFFFFFu);
@@ -188,8 +175,7 @@ void GridTest::colours()
              QColor(0, 255, 0));
 }
 
-void GridTest::insertAndAppend()
-{
+void GridTest::insertAndAppend() {
     // The ledger's add: insert above the blank row and the totals row, which move down.
     Grid grid;
     Fill(grid, 4, 2);
@@ -222,8 +208,7 @@ void GridTest::insertAndAppend()
     QCOMPARE(grid.view()->model()->headerData(0, Qt::Horizontal).toString(), QString());
 }
 
-void GridTest::cutAndRegrowGivesEmptyWhiteRows()
-{
+void GridTest::cutAndRegrowGivesEmptyWhiteRows() {
     Grid grid;
     Fill(grid, 6, 4);
     grid.setBlockColor(1, 0, 5, 3, 0x123456);
@@ -242,8 +227,7 @@ void GridTest::cutAndRegrowGivesEmptyWhiteRows()
     QCOMPARE(grid.cellText(0, 1), QStringLiteral("H1"));
 }
 
-void GridTest::cursor()
-{
+void GridTest::cursor() {
     Grid grid;
     Fill(grid, 10, 3);
     grid.setCursorCell(5, 2);
@@ -271,15 +255,13 @@ void GridTest::cursor()
 
     // The last entry of a fill: set right after the rows were appended, before any event ran.
     grid.setRowCount(1);
-    for (int r = 1; r <= 200; ++r)
-        grid.appendRow();
+    for (int r = 1; r <= 200; ++r) grid.appendRow();
     grid.setCursorCell(grid.rowCount() - 3, 0);
     QCOMPARE(grid.cursorRow(), 198);
     QCOMPARE(grid.view()->currentIndex().row(), 197);
 }
 
-void GridTest::cursorSetBeforeShowScrollsOnlyWhenNeeded()
-{
+void GridTest::cursorSetBeforeShowScrollsOnlyWhenNeeded() {
     // A window fills its list and puts the cursor on an early row before it is first shown: the
     // list must still start at its first row, not with the cursor's row at the top.
     Grid grid;
@@ -307,22 +289,22 @@ void GridTest::cursorSetBeforeShowScrollsOnlyWhenNeeded()
     QVERIFY(inView(37));
 }
 
-void GridTest::mouseMovesCursorBeforeTheEvents()
-{
+void GridTest::mouseMovesCursorBeforeTheEvents() {
     Grid grid;
     grid.resize(500, 300);
     Fill(grid, 6, 3);
-    for (int c = 0; c < 3; ++c)
-        grid.setColumnWidth(c, 120);
+    for (int c = 0; c < 3; ++c) grid.setColumnWidth(c, 120);
     grid.show();
     QVERIFY(QTest::qWaitForWindowExposed(&grid));
     QTableView *view = grid.view();
 
     QList<QPair<int, int>> atDoubleClick, atRightClick;
-    connect(&grid, &Grid::cellDoubleClicked, this,
-            [&] { atDoubleClick.append({grid.cursorRow(), grid.cursorColumn()}); });
-    connect(&grid, &Grid::cellRightClicked, this,
-            [&] { atRightClick.append({grid.cursorRow(), grid.cursorColumn()}); });
+    connect(&grid, &Grid::cellDoubleClicked, this, [&] {
+        atDoubleClick.append({grid.cursorRow(), grid.cursorColumn()});
+    });
+    connect(&grid, &Grid::cellRightClicked, this, [&] {
+        atRightClick.append({grid.cursorRow(), grid.cursorColumn()});
+    });
 
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, CellCenter(view, 2, 1));
     QCOMPARE(grid.cursorRow(), 3);
@@ -351,8 +333,7 @@ void GridTest::mouseMovesCursorBeforeTheEvents()
     QCOMPARE(grid.cursorRow(), 3);
 }
 
-void GridTest::noEditing()
-{
+void GridTest::noEditing() {
     Grid grid;
     grid.resize(400, 200);
     Fill(grid, 3, 2);
@@ -370,8 +351,7 @@ void GridTest::noEditing()
     QVERIFY(!view->model()->setData(view->model()->index(0, 0), QStringLiteral("x")));
 }
 
-void GridTest::fillIsHandedOverInOneBatch()
-{
+void GridTest::fillIsHandedOverInOneBatch() {
     // A fill is many appends and cell writes; the view must get them as one change, not as a
     // signal per row or per cell (which costs seconds for 100,000 rows).
     Grid grid;
@@ -387,8 +367,7 @@ void GridTest::fillIsHandedOverInOneBatch()
     grid.setRowCount(1);
     for (int r = 1; r <= 5000; ++r) {
         grid.appendRow();
-        for (int c = 0; c < 7; ++c)
-            grid.setCellText(r, c, ToText(r) + QStringLiteral(",") + ToText(c));
+        for (int c = 0; c < 7; ++c) grid.setCellText(r, c, ToText(r) + QStringLiteral(",") + ToText(c));
     }
     QCOMPARE(model->rowCount(), 2);   // not yet handed over
     QTRY_COMPARE(model->rowCount(), 5000);

@@ -1,7 +1,7 @@
 // The banner picture: its size, the band running the chosen way, rounded corners left clear,
 // and the white texts inside their rectangles.
-#include <QtTest>
 #include <QImage>
+#include <QtTest>
 
 #include "ui/Banner.h"
 
@@ -23,15 +23,18 @@ bool HasWhite(const QImage &image, const QRect &rect) {
     return false;
 }
 
-}  // namespace
+}   // namespace
 
 class TestBanner : public QObject {
     Q_OBJECT
 private slots:
     void verticalBandWithTexts() {
         const QColor top(0x20, 0x40, 0x80), bottom(0x60, 0xa0, 0xe0);
-        const BannerStyle style{.size = QSize(300, 66), .from = top, .to = bottom,
-                                .titleRect = QRect(10, 4, 280, 30), .lineRect = QRect(10, 40, 280, 20)};
+        const BannerStyle style{.size = QSize(300, 66),
+                                .from = top,
+                                .to = bottom,
+                                .titleRect = QRect(10, 4, 280, 30),
+                                .lineRect = QRect(10, 40, 280, 20)};
         const QImage image = PaintBanner(style).toImage();
         QCOMPARE(image.size(), QSize(300, 66));
         QVERIFY(Near(image.pixel(0, 0), top));
@@ -44,9 +47,13 @@ private slots:
 
     void horizontalBandWithRoundedCorners() {
         const QColor left(0x20, 0x40, 0x80), right(0x60, 0xa0, 0xe0);
-        const BannerStyle style{.size = QSize(234, 60), .from = left, .to = right,
-                                .direction = Qt::Horizontal, .cornerRadius = 8,
-                                .titleRect = QRect(12, 4, 218, 32), .lineRect = QRect(14, 34, 218, 22)};
+        const BannerStyle style{.size = QSize(234, 60),
+                                .from = left,
+                                .to = right,
+                                .direction = Qt::Horizontal,
+                                .cornerRadius = 8,
+                                .titleRect = QRect(12, 4, 218, 32),
+                                .lineRect = QRect(14, 34, 218, 22)};
         const QImage image = PaintBanner(style).toImage();
         QCOMPARE(qAlpha(image.pixel(0, 0)), 0);   // the corner stays clear
         QVERIFY(Near(image.pixel(1, 30), left));

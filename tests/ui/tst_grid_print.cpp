@@ -1,7 +1,7 @@
 // The print of a grid, made into a PDF and read back with pdftotext: every row is on some page,
 // once, and every page starts with the header row.
-#include <QProcess>
 #include <QPrinter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -30,7 +30,7 @@ QString PrintToPdf(const Grid &grid, const QString &path) {
     return path;
 }
 
-}  // namespace
+}   // namespace
 
 class TestGridPrint : public QObject {
     Q_OBJECT
@@ -62,7 +62,7 @@ private slots:
             QCOMPARE(all.count(key), 1);
             QVERIFY(all.contains(QString("办公用品%1").arg(r)));
         }
-        QVERIFY(all.contains("经手人"));  // the last column fits on the page
+        QVERIFY(all.contains("经手人"));   // the last column fits on the page
     }
 
     void headerOnlyGridPrintsOnePage() {

@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
+
 #include "ui/DateBox.h"
 #include "ui/HtmlView.h"
 #include "ui/ReportList.h"

@@ -19,9 +19,12 @@ constexpr const char *kTable = "records";
 // Declared column types: what the engine writes when it creates a file, and what it reads back.
 const char *DeclaredType(FieldType type) {
     switch (type) {
-    case FieldType::Number: return "REAL";
-    case FieldType::DateTime: return "DATETIME";
-    case FieldType::Text: break;
+    case FieldType::Number:
+        return "REAL";
+    case FieldType::DateTime:
+        return "DATETIME";
+    case FieldType::Text:
+        break;
     }
     return "TEXT";
 }
@@ -37,8 +40,8 @@ bool TypeFromDeclaration(const QString &declared, FieldType &type) {
         type = FieldType::DateTime;
         return true;
     }
-    static const char *const numeric[] = {"REAL", "DOUBLE", "FLOAT", "NUMERIC", "INTEGER",
-                                          "INT", "TINYINT", "SMALLINT", "BIGINT"};
+    static const char *const numeric[] = {"REAL", "DOUBLE",  "FLOAT",    "NUMERIC", "INTEGER",
+                                          "INT",  "TINYINT", "SMALLINT", "BIGINT"};
     for (const char *n : numeric) {
         if (t == QLatin1String(n)) {
             type = FieldType::Number;
@@ -54,9 +57,7 @@ QByteArray QuotedName(const QString &name) {
     return ('"' + q + '"').toUtf8();
 }
 
-bool IsStorable(const Value &v) {
-    return v.type() == FieldType::Text || std::isfinite(v.number());
-}
+bool IsStorable(const Value &v) { return v.type() == FieldType::Text || std::isfinite(v.number()); }
 
 // A prepared statement that finalises itself.
 class Statement {
@@ -104,7 +105,7 @@ bool Exec(sqlite3 *db, const char *sql) { return sqlite3_exec(db, sql, nullptr, 
 
 QByteArray FileName(const QString &path) { return QFile::encodeName(path); }
 
-}  // namespace
+}   // namespace
 
 // The records of a file held column by column (a text column holds strings, the others
 // doubles): half the memory of a table of Values, and a walk touches less of it.
@@ -123,9 +124,12 @@ public:
     Value get(size_t record, size_t column) const {
         const Column &c = columns_[column];
         switch (c.type) {
-        case FieldType::Number: return Value(c.numbers[record]);
-        case FieldType::DateTime: return Value(DateTime(c.numbers[record]));
-        case FieldType::Text: break;
+        case FieldType::Number:
+            return Value(c.numbers[record]);
+        case FieldType::DateTime:
+            return Value(DateTime(c.numbers[record]));
+        case FieldType::Text:
+            break;
         }
         return Value(c.texts[record]);
     }
@@ -273,7 +277,8 @@ struct RecordEngine::File {
         {
             // The largest rowid bounds the number of records: reserve once instead of growing.
             Statement max;
-            if (max.prepare(db, QByteArray("SELECT max(rowid) FROM ") + kTable) && sqlite3_step(max.get()) == SQLITE_ROW) {
+            if (max.prepare(db, QByteArray("SELECT max(rowid) FROM ") + kTable) &&
+                sqlite3_step(max.get()) == SQLITE_ROW) {
                 const sqlite3_int64 n = std::min<sqlite3_int64>(sqlite3_column_int64(max.get(), 0), 10000000);
                 newRowids.reserve(size_t(n));
                 newCells.reserve(size_t(n));
@@ -295,7 +300,8 @@ struct RecordEngine::File {
                 if (type == FieldType::Text) {
                     // NULL gives no pointer, which reads as the empty text.
                     const auto *p = static_cast<const QChar *>(sqlite3_column_text16(s, col));
-                    newCells.appendText(size_t(i), pools[size_t(i)].text(QStringView(p, sqlite3_column_bytes16(s, col) / 2)));
+                    newCells.appendText(size_t(i),
+                                        pools[size_t(i)].text(QStringView(p, sqlite3_column_bytes16(s, col) / 2)));
                     continue;
                 }
                 const int stored = sqlite3_column_type(s, col);
@@ -387,7 +393,8 @@ bool RecordEngine::CreateRecordFile(const QString &path, const std::vector<Field
     sqlite3 *db = nullptr;
     bool ok = sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
     QByteArray columns;
-    for (const FieldDecl &f : fields) columns += (columns.isEmpty() ? "" : ",") + QuotedName(f.name) + ' ' + DeclaredType(f.type);
+    for (const FieldDecl &f : fields)
+        columns += (columns.isEmpty() ? "" : ",") + QuotedName(f.name) + ' ' + DeclaredType(f.type);
     // UTF-16 keeps every QString exactly (and Chinese text in two bytes a character).
     ok = ok && Exec(db, "PRAGMA encoding='UTF-16le'") && Exec(db, "PRAGMA journal_mode=WAL") &&
          Exec(db, (QByteArray("CREATE TABLE ") + kTable + '(' + columns + ')').constData());
@@ -429,8 +436,10 @@ bool RecordEngine::OpenRecordFile(const QString &path, const QString &alias, con
         ok = columns.prepare(f->db, QByteArray("PRAGMA table_info(") + kTable + ')');
         int rc;
         while (ok && (rc = sqlite3_step(columns.get())) == SQLITE_ROW) {
-            const QString name = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(columns.get(), 1)));
-            const QString declared = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(columns.get(), 2)));
+            const QString name =
+                QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(columns.get(), 1)));
+            const QString declared =
+                QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(columns.get(), 2)));
             FieldType type = FieldType::Text;   // a field the program does not know reads as text
             known.push_back(TypeFromDeclaration(declared, type));
             f->fields.push_back({name, type});
@@ -541,7 +550,8 @@ bool RecordEngine::AddRecord(const FieldValues &values) {
         if (!IsStorable(row.back())) return false;
     }
     if (!f->begin()) return false;
-    for (size_t i = 0; i < row.size(); ++i) f->insert.bind(int(i) + 1, i < values.size() && values[i] ? &row[i] : nullptr);
+    for (size_t i = 0; i < row.size(); ++i)
+        f->insert.bind(int(i) + 1, i < values.size() && values[i] ? &row[i] : nullptr);
     if (!f->insert.run()) {
         f->recover();
         return false;
@@ -652,4 +662,4 @@ std::vector<FieldDecl> RecordEngine::Fields(const QString &alias) const {
     return f ? f->fields : std::vector<FieldDecl>{};
 }
 
-}  // namespace lhj
+}   // namespace lhj

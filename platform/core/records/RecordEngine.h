@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
 #include "records/Value.h"
 
 namespace lhj {
@@ -47,8 +48,8 @@ public:
     bool AddRecord(const FieldValues &values = {});
     void AddBlankRecord();
     bool ModifyRecord(const FieldValues &values);
-    void DeleteRecord();            // marks the current record; the mark lives until the purge
-    void PurgeDeletedRecords();     // removes marked records; the file is past its last record
+    void DeleteRecord();          // marks the current record; the mark lives until the purge
+    void PurgeDeletedRecords();   // removes marked records; the file is past its last record
     void EmptyRecordFile();
     void CloseAllRecordFiles();
 
@@ -65,4 +66,4 @@ private:
     std::unique_ptr<Impl> d;
 };
 
-}  // namespace lhj
+}   // namespace lhj

@@ -3,6 +3,7 @@
 #include <QString>
 #include <optional>
 #include <vector>
+
 #include "text/DateTime.h"
 
 namespace lhj {
@@ -11,7 +12,7 @@ enum class FieldType { Text, Number, DateTime };
 
 class Value {
 public:
-    Value() = default;                                 // the empty text
+    Value() = default;   // the empty text
     Value(const QString &text) : type_(FieldType::Text), text_(text) {}
     Value(const char *utf8) : type_(FieldType::Text), text_(QString::fromUtf8(utf8)) {}
     Value(double number) : type_(FieldType::Number), number_(number) {}
@@ -48,4 +49,4 @@ struct FieldDecl {
     FieldType type;
 };
 
-}  // namespace lhj
+}   // namespace lhj

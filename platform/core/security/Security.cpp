@@ -1,7 +1,8 @@
 #include "security/Security.h"
-#include <sodium.h>
+
 #include <array>
 #include <cstring>
+#include <sodium.h>
 
 namespace lhj {
 
@@ -45,7 +46,7 @@ bool DeriveKey(Key &key, const QString &passPhrase, const unsigned char *salt, u
                          crypto_pwhash_ALG_ARGON2ID13) == 0;
 }
 
-}  // namespace
+}   // namespace
 
 void UseMinimumHashCostsForTests(bool minimum) { g_minimumCosts = minimum; }
 
@@ -53,8 +54,7 @@ QString HashPassword(const QString &password) {
     if (!SodiumReady()) return QString();
     const QByteArray plain = password.toUtf8();
     char out[crypto_pwhash_argon2id_STRBYTES];
-    if (crypto_pwhash_argon2id_str(out, plain.constData(), plain.size(), OpsLimit(), MemLimit()) != 0)
-        return QString();
+    if (crypto_pwhash_argon2id_str(out, plain.constData(), plain.size(), OpsLimit(), MemLimit()) != 0) return QString();
     const QString text = QString::fromLatin1(out);
     return text.startsWith(QLatin1String(PasswordHashMarker)) ? text : QString();
 }
@@ -118,4 +118,4 @@ QByteArray DecryptBytes(const QByteArray &cipher, const QString &passPhrase) {
     return rc == 0 ? plain : QByteArray();
 }
 
-}  // namespace lhj
+}   // namespace lhj

@@ -29,4 +29,4 @@ QByteArray DecryptBytes(const QByteArray &cipher, const QString &passPhrase);
 // run does not spend a tenth of a second on every login. The program never calls it.
 void UseMinimumHashCostsForTests(bool minimum = true);
 
-}  // namespace lhj
+}   // namespace lhj

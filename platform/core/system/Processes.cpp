@@ -1,9 +1,10 @@
 #include "system/Processes.h"
+
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <dirent.h>
 #include <unistd.h>
-#include <algorithm>
 
 namespace lhj {
 
@@ -20,7 +21,8 @@ QByteArray ReadProcFile(const QString &path) {
 // reads "<path> (deleted)". comm serves only when exe is unreadable (another user's process).
 QString ExecutableName(const QString &procDir) {
     char buffer[4096];
-    const ssize_t n = ::readlink(QFile::encodeName(procDir + QStringLiteral("/exe")).constData(), buffer, sizeof buffer);
+    const ssize_t n =
+        ::readlink(QFile::encodeName(procDir + QStringLiteral("/exe")).constData(), buffer, sizeof buffer);
     if (n > 0 && size_t(n) < sizeof buffer) {
         QString target = QFile::decodeName(QByteArray(buffer, int(n)));
         const QString deleted = QStringLiteral(" (deleted)");
@@ -46,7 +48,7 @@ bool ReadProcess(qint64 pid, RunningProcess &out) {
     return true;
 }
 
-}  // namespace
+}   // namespace
 
 QList<RunningProcess> ListRunningProcesses() {
     QList<qint64> pids;
@@ -83,4 +85,4 @@ bool AnotherInstanceRuns(const QList<RunningProcess> &processes, const RunningPr
     });
 }
 
-}  // namespace lhj
+}   // namespace lhj

@@ -6,9 +6,9 @@ namespace lhj {
 
 struct RunningProcess {
     qint64 pid = 0;
-    unsigned uid = 0;           // real user id
-    QString executableName;     // file name of the executable, without folder
-    quint64 startTicks = 0;     // start time after boot in clock ticks (0: unknown, counts as earliest)
+    unsigned uid = 0;         // real user id
+    QString executableName;   // file name of the executable, without folder
+    quint64 startTicks = 0;   // start time after boot in clock ticks (0: unknown, counts as earliest)
 };
 
 // The processes running on this machine (from /proc on Linux), in ascending pid order.
@@ -23,4 +23,4 @@ RunningProcess OwnProcess();
 // same-named program of another user never counts.
 bool AnotherInstanceRuns(const QList<RunningProcess> &processes, const RunningProcess &self);
 
-}  // namespace lhj
+}   // namespace lhj

@@ -1,6 +1,7 @@
 #pragma once
 // The one conversion of each kind for the whole program; independent of the C locale.
 #include <QString>
+
 #include "text/DateTime.h"
 
 namespace lhj {
@@ -9,14 +10,14 @@ namespace lhj {
 // without a point; exponent form ("1e15", "1.5e-7") only below 1e-6 or from 1e15 on. Any value
 // of up to 15 significant digits reads back through TextToNumber as the identical double.
 // A value that is not finite (never stored) gives "0".
-QString ToText(double number);      // "1746", "-1500.5", "0.3" for 0.1+0.2, no "-0"
+QString ToText(double number);   // "1746", "-1500.5", "0.3" for 0.1+0.2, no "-0"
 QString ToText(int number);
-QString ToText(long number);        // int64_t, so that every integer type has one exact match
+QString ToText(long number);   // int64_t, so that every integer type has one exact match
 QString ToText(long long number);
 QString ToText(unsigned number);
 QString ToText(unsigned long number);
 QString ToText(unsigned long long number);
-QString ToText(DateTime dt);        // "2009年3月5日" or "2009年3月5日8时5分0秒"
+QString ToText(DateTime dt);   // "2009年3月5日" or "2009年3月5日8时5分0秒"
 inline QString ToText(const QString &text) { return text; }
 
 // The text ToText gives for a number, held in place without a QString: a list fill compares it
@@ -45,15 +46,15 @@ double TextToNumber(const QString &text);   // longest numeric prefix, else 0; n
 // "Y年M月D日" optionally followed by "H时", "H时M分" or "H时M分S秒"; "YYYY-MM-DD" or
 // "YYYY/MM/DD" optionally followed by " HH:MM" or " HH:MM:SS"; blanks around are ignored.
 // Empty, unreadable or impossible text, or a year outside 100..9999, gives kEmptyDate.
-DateTime TextToDateTime(const QString &text);  // kEmptyDate when unreadable
-int ToInteger(const QString &text);         // truncated toward zero, saturated to 32 bits
-int ToInteger(double number);               // NaN gives 0
+DateTime TextToDateTime(const QString &text);   // kEmptyDate when unreadable
+int ToInteger(const QString &text);             // truncated toward zero, saturated to 32 bits
+int ToInteger(double number);                   // NaN gives 0
 
-double IntegerPart(double number);          // truncated toward zero; not finite gives 0
-double Remainder(double a, double b);       // fmod (sign of a); 0 when b is 0 or not finite
+double IntegerPart(double number);      // truncated toward zero; not finite gives 0
+double Remainder(double a, double b);   // fmod (sign of a); 0 when b is 0 or not finite
 // Rounds the value as shown (its 15-digit decimal text) to `decimals` places, half away from
 // zero: RoundNumber(2.675, 2) is 2.68, RoundNumber(-2.5, 0) is -3. Negative `decimals` round to
 // tens, hundreds...; a value that is not finite gives 0.
 double RoundNumber(double number, int decimals);
 
-}  // namespace lhj
+}   // namespace lhj

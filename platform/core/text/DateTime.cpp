@@ -1,7 +1,6 @@
 #include "text/DateTime.h"
 
 #include <QDateTime>
-
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -16,25 +15,21 @@ constexpr int64_t kLastSecond = int64_t(kLastDay) * kSecondsPerDay + kSecondsPer
 // Day number of 1970-01-01, the origin of the calendar arithmetic below.
 constexpr int64_t kUnixEpochDay = 25569;
 
-int64_t FloorDiv(int64_t a, int64_t b)
-{
+int64_t FloorDiv(int64_t a, int64_t b) {
     int64_t q = a / b;
-    if ((a % b != 0) && ((a < 0) != (b < 0)))
-        --q;
+    if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
     return q;
 }
 
 // Whole seconds since day 0, clamped into the range.
-int64_t TotalSeconds(DateTime dt)
-{
+int64_t TotalSeconds(DateTime dt) {
     int64_t day = 0;
     int second = 0;
     SplitDateTime(dt, day, second);
     return day * kSecondsPerDay + second;
 }
 
-DateTime FromTotalSeconds(int64_t total)
-{
+DateTime FromTotalSeconds(int64_t total) {
     total = std::clamp(total, kFirstSecond, kLastSecond);
     const int64_t day = FloorDiv(total, kSecondsPerDay);
     return MakeDateTime(day, int(total - day * kSecondsPerDay));
@@ -42,8 +37,7 @@ DateTime FromTotalSeconds(int64_t total)
 
 bool IsLeapYear(int64_t y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
-int DaysInMonth(int64_t year, int month)
-{
+int DaysInMonth(int64_t year, int month) {
     static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
 }
@@ -51,19 +45,17 @@ int DaysInMonth(int64_t year, int month)
 // A fixed clock for tests: NaN while unset.
 std::atomic<double> g_fixedClock{std::nan("")};
 
-}  // namespace
+}   // namespace
 
-DateTime MakeDateTime(int64_t day, int secondOfDay)
-{
+DateTime MakeDateTime(int64_t day, int secondOfDay) {
     day += FloorDiv(secondOfDay, kSecondsPerDay);
     const int64_t second = secondOfDay - FloorDiv(secondOfDay, kSecondsPerDay) * kSecondsPerDay;
     return DateTime(double(day) + double(second) / double(kSecondsPerDay));
 }
 
-void SplitDateTime(DateTime dt, int64_t &day, int &secondOfDay)
-{
+void SplitDateTime(DateTime dt, int64_t &day, int &secondOfDay) {
     const double d = dt.days;
-    if (!(d >= double(kFirstDay))) {  // also NaN
+    if (!(d >= double(kFirstDay))) {   // also NaN
         day = kFirstDay;
         secondOfDay = 0;
         return;
@@ -82,8 +74,7 @@ void SplitDateTime(DateTime dt, int64_t &day, int &secondOfDay)
     }
 }
 
-int64_t DayFromDate(int year, int month, int day)
-{
+int64_t DayFromDate(int year, int month, int day) {
     // Days from civil (proleptic Gregorian), counted from 1970-01-01.
     int64_t y = year;
     const int64_t m = month;
@@ -95,8 +86,7 @@ int64_t DayFromDate(int year, int month, int day)
     return era * 146097 + doe - 719468 + kUnixEpochDay;
 }
 
-void DateFromDay(int64_t dayNumber, int &year, int &month, int &day)
-{
+void DateFromDay(int64_t dayNumber, int &year, int &month, int &day) {
     const int64_t z = dayNumber - kUnixEpochDay + 719468;
     const int64_t era = FloorDiv(z, 146097);
     const int64_t doe = z - era * 146097;
@@ -108,23 +98,19 @@ void DateFromDay(int64_t dayNumber, int &year, int &month, int &day)
     year = int(yoe + era * 400 + (month <= 2 ? 1 : 0));
 }
 
-bool IsValidDate(int year, int month, int day)
-{
-    return year >= 100 && year <= 9999 && month >= 1 && month <= 12 && day >= 1
-        && day <= DaysInMonth(year, month);
+bool IsValidDate(int year, int month, int day) {
+    return year >= 100 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month);
 }
 
 DateTime ClampDateTime(DateTime dt) { return FromTotalSeconds(TotalSeconds(dt)); }
 
-int CompareDateTime(DateTime a, DateTime b)
-{
+int CompareDateTime(DateTime a, DateTime b) {
     const int64_t sa = TotalSeconds(a);
     const int64_t sb = TotalSeconds(b);
     return sa < sb ? -1 : (sa > sb ? 1 : 0);
 }
 
-DateTime DatePart(DateTime dt)
-{
+DateTime DatePart(DateTime dt) {
     int64_t day = 0;
     int second = 0;
     SplitDateTime(dt, day, second);
@@ -135,8 +121,7 @@ namespace {
 struct Parts {
     int year, month, day, hour, minute, second;
 };
-Parts PartsOf(DateTime dt)
-{
+Parts PartsOf(DateTime dt) {
     int64_t dayNumber = 0;
     int second = 0;
     SplitDateTime(dt, dayNumber, second);
@@ -147,7 +132,7 @@ Parts PartsOf(DateTime dt)
     p.second = second % 60;
     return p;
 }
-}  // namespace
+}   // namespace
 
 int YearOf(DateTime dt) { return PartsOf(dt).year; }
 int MonthOf(DateTime dt) { return PartsOf(dt).month; }
@@ -156,8 +141,7 @@ int HourOf(DateTime dt) { return PartsOf(dt).hour; }
 int MinuteOf(DateTime dt) { return PartsOf(dt).minute; }
 int SecondOf(DateTime dt) { return PartsOf(dt).second; }
 
-DateTime AddToDateTime(DateTime dt, TimeUnit unit, int count)
-{
+DateTime AddToDateTime(DateTime dt, TimeUnit unit, int count) {
     switch (unit) {
     case TimeUnit::Year:
     case TimeUnit::Month: {
@@ -166,14 +150,12 @@ DateTime AddToDateTime(DateTime dt, TimeUnit unit, int count)
         SplitDateTime(dt, dayNumber, second);
         int year = 0, month = 0, day = 0;
         DateFromDay(dayNumber, year, month, day);
-        const int64_t months = int64_t(year) * 12 + (month - 1)
-            + (unit == TimeUnit::Year ? int64_t(count) * 12 : int64_t(count));
+        const int64_t months =
+            int64_t(year) * 12 + (month - 1) + (unit == TimeUnit::Year ? int64_t(count) * 12 : int64_t(count));
         const int64_t newYear = FloorDiv(months, 12);
         const int newMonth = int(months - newYear * 12) + 1;
-        if (newYear < 100)
-            return kEmptyDate;
-        if (newYear > 9999)
-            return FromTotalSeconds(kLastSecond);
+        if (newYear < 100) return kEmptyDate;
+        if (newYear > 9999) return FromTotalSeconds(kLastSecond);
         day = std::min(day, DaysInMonth(newYear, newMonth));
         return MakeDateTime(DayFromDate(int(newYear), newMonth, day), second);
     }
@@ -189,8 +171,7 @@ DateTime AddToDateTime(DateTime dt, TimeUnit unit, int count)
     return dt;
 }
 
-int64_t DateTimeDifference(DateTime a, DateTime b, TimeUnit unit)
-{
+int64_t DateTimeDifference(DateTime a, DateTime b, TimeUnit unit) {
     const int64_t seconds = TotalSeconds(b) - TotalSeconds(a);
     switch (unit) {
     case TimeUnit::Year:
@@ -209,20 +190,17 @@ int64_t DateTimeDifference(DateTime a, DateTime b, TimeUnit unit)
     return 0;
 }
 
-DateTime CurrentDateTime()
-{
+DateTime CurrentDateTime() {
     const double fixed = g_fixedClock.load();
-    if (!std::isnan(fixed))
-        return DateTime(fixed);
+    if (!std::isnan(fixed)) return DateTime(fixed);
     const QDateTime now = QDateTime::currentDateTime();
     const QDate d = now.date();
     const QTime t = now.time();
-    return MakeDateTime(DayFromDate(d.year(), d.month(), d.day()),
-                        t.hour() * 3600 + t.minute() * 60 + t.second());
+    return MakeDateTime(DayFromDate(d.year(), d.month(), d.day()), t.hour() * 3600 + t.minute() * 60 + t.second());
 }
 
 void SetClockForTests(DateTime fixed) { g_fixedClock.store(ClampDateTime(fixed).days); }
 
 void ClearClockForTests() { g_fixedClock.store(std::nan("")); }
 
-}  // namespace lhj
+}   // namespace lhj

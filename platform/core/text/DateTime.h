@@ -29,9 +29,9 @@ void SplitDateTime(DateTime dt, int64_t &day, int &secondOfDay);
 // Day number of a calendar date, and the calendar date of a day number (proleptic Gregorian).
 int64_t DayFromDate(int year, int month, int day);
 void DateFromDay(int64_t dayNumber, int &year, int &month, int &day);
-bool IsValidDate(int year, int month, int day);  // a real date with year 100..9999
-DateTime ClampDateTime(DateTime dt);  // into the range, rounded to the nearest second
-int CompareDateTime(DateTime a, DateTime b);  // -1, 0, 1 after clamping both into range
+bool IsValidDate(int year, int month, int day);   // a real date with year 100..9999
+DateTime ClampDateTime(DateTime dt);              // into the range, rounded to the nearest second
+int CompareDateTime(DateTime a, DateTime b);      // -1, 0, 1 after clamping both into range
 
 DateTime DatePart(DateTime dt);   // the date at 0:00
 int YearOf(DateTime dt);
@@ -55,4 +55,4 @@ DateTime CurrentDateTime();
 void SetClockForTests(DateTime fixed);   // CurrentDateTime returns `fixed` until cleared
 void ClearClockForTests();
 
-}  // namespace lhj
+}   // namespace lhj

@@ -1,13 +1,12 @@
 #include "text/IniFile.h"
 
-#include "text/Paths.h"
-
 #include <QFile>
 #include <QList>
 #include <QSaveFile>
 #include <QStringDecoder>
-
 #include <optional>
+
+#include "text/Paths.h"
 
 namespace lhj {
 
@@ -15,22 +14,19 @@ namespace {
 
 const QByteArray kUtf8Bom("\xEF\xBB\xBF");
 
-bool IsValidUtf8(const QByteArray &bytes)
-{
+bool IsValidUtf8(const QByteArray &bytes) {
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    const QString decoded = decoder.decode(bytes);  // decodes only when turned into a QString
+    const QString decoded = decoder.decode(bytes);   // decodes only when turned into a QString
     Q_UNUSED(decoded);
     return !decoder.hasError();
 }
 
 // Files kept from the Windows program are in the GBK code page. GB18030 is a superset of GBK;
 // without a GBK codec (Qt built without ICU) the bytes are taken as Latin-1 so nothing is lost.
-QString DecodeGbk(const QByteArray &bytes)
-{
+QString DecodeGbk(const QByteArray &bytes) {
     for (const char *name : {"GBK", "GB18030"}) {
         QStringDecoder decoder(name);
-        if (decoder.isValid())
-            return decoder.decode(bytes);
+        if (decoder.isValid()) return decoder.decode(bytes);
     }
     return QString::fromLatin1(bytes);
 }
@@ -41,22 +37,16 @@ struct IniLines {
     bool endsWithNewline = false;
 };
 
-std::optional<IniLines> LoadLines(const QString &path, bool &exists)
-{
+std::optional<IniLines> LoadLines(const QString &path, bool &exists) {
     IniLines result;
     QFile file(path);
     exists = file.exists();
-    if (!exists)
-        return result;
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
+    if (!exists) return result;
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    if (!IsValidUtf8(bytes))
-        bytes = DecodeGbk(bytes).toUtf8();
-    if (bytes.isEmpty())
-        return result;
+    if (file.error() != QFileDevice::NoError) return std::nullopt;
+    if (!IsValidUtf8(bytes)) bytes = DecodeGbk(bytes).toUtf8();
+    if (bytes.isEmpty()) return result;
     result.lines = bytes.split('\n');
     if (result.lines.last().isEmpty()) {
         result.lines.removeLast();
@@ -65,19 +55,15 @@ std::optional<IniLines> LoadLines(const QString &path, bool &exists)
     return result;
 }
 
-QString LineText(const IniLines &ini, qsizetype index)
-{
+QString LineText(const IniLines &ini, qsizetype index) {
     QByteArray line = ini.lines.at(index);
-    if (index == 0 && line.startsWith(kUtf8Bom))
-        line.remove(0, kUtf8Bom.size());
-    if (line.endsWith('\r'))
-        line.chop(1);
+    if (index == 0 && line.startsWith(kUtf8Bom)) line.remove(0, kUtf8Bom.size());
+    if (line.endsWith('\r')) line.chop(1);
     return QString::fromUtf8(line);
 }
 
 // "[name]" with blanks around allowed; the name between the brackets is taken exactly.
-std::optional<QString> SectionName(const QString &line)
-{
+std::optional<QString> SectionName(const QString &line) {
     const QString trimmed = line.trimmed();
     if (trimmed.size() >= 2 && trimmed.startsWith(u'[') && trimmed.endsWith(u']'))
         return trimmed.mid(1, trimmed.size() - 2);
@@ -93,8 +79,7 @@ struct Location {
 
 // Finds the key: the text before the first "=" of a line, blanks around it ignored, equal to
 // the key; the value is everything after that "=". Section and key names are case-sensitive.
-Location Find(const IniLines &ini, const QString &section, const QString &key)
-{
+Location Find(const IniLines &ini, const QString &section, const QString &key) {
     Location loc;
     bool inSection = false;
     bool inFirstSection = false;
@@ -110,10 +95,8 @@ Location Find(const IniLines &ini, const QString &section, const QString &key)
             }
             continue;
         }
-        if (!inSection)
-            continue;
-        if (inFirstSection && !line.trimmed().isEmpty())
-            loc.lastLine = i;
+        if (!inSection) continue;
+        if (inFirstSection && !line.trimmed().isEmpty()) loc.lastLine = i;
         const qsizetype eq = line.indexOf(u'=');
         if (eq >= 0 && line.left(eq).trimmed() == wantedKey) {
             loc.keyLine = i;
@@ -126,50 +109,43 @@ Location Find(const IniLines &ini, const QString &section, const QString &key)
 
 // A line break or NUL would split the line; text that UTF-8 cannot hold (a lone surrogate)
 // would not read back as itself.
-bool Storable(const QString &text)
-{
-    return !text.contains(u'\r') && !text.contains(u'\n') && !text.contains(QChar(u'\0'))
-        && QString::fromUtf8(text.toUtf8()) == text;
+bool Storable(const QString &text) {
+    return !text.contains(u'\r') && !text.contains(u'\n') && !text.contains(QChar(u'\0')) &&
+           QString::fromUtf8(text.toUtf8()) == text;
 }
 
-}  // namespace
+}   // namespace
 
-QString ReadIniItem(const QString &file, const QString &section, const QString &key)
-{
+QString ReadIniItem(const QString &file, const QString &section, const QString &key) {
     bool exists = false;
     const auto ini = LoadLines(NormalizePath(file), exists);
-    if (!ini)
-        return QString();
+    if (!ini) return QString();
     return Find(*ini, section, key).value;
 }
 
-bool WriteIniItem(const QString &file, const QString &section, const QString &key, const QString &value)
-{
+bool WriteIniItem(const QString &file, const QString &section, const QString &key, const QString &value) {
     // An empty key, "=" in a key, blanks around it, or a key starting with "[" (its line could
     // read as a section header) could never be read back as that key.
-    if (!Storable(section) || !Storable(key) || !Storable(value) || key.isEmpty()
-        || key.contains(u'=') || key.trimmed() != key || key.startsWith(u'['))
+    if (!Storable(section) || !Storable(key) || !Storable(value) || key.isEmpty() || key.contains(u'=') ||
+        key.trimmed() != key || key.startsWith(u'['))
         return false;
     const QString path = NormalizePath(file);
     bool exists = false;
     auto loaded = LoadLines(path, exists);
-    if (!loaded)
-        return false;
+    if (!loaded) return false;
     IniLines &ini = *loaded;
     const Location loc = Find(ini, section, key);
-    if (loc.keyLine >= 0 && loc.value == value)
-        return true;  // already holds the value: the file stays as it is
+    if (loc.keyLine >= 0 && loc.value == value) return true;   // already holds the value: the file stays as it is
 
     bool crlf = false;
-    for (const QByteArray &line : ini.lines)
-        crlf = crlf || line.endsWith('\r');
+    for (const QByteArray &line : ini.lines) crlf = crlf || line.endsWith('\r');
     const QByteArray ending = crlf ? QByteArray("\r") : QByteArray();
     const QByteArray item = key.toUtf8() + '=' + value.toUtf8();
 
     auto insertLine = [&](qsizetype at, const QByteArray &line) {
         if (at >= ini.lines.size()) {
             if (!ini.endsWithNewline && !ini.lines.isEmpty())
-                ini.lines.last() += ending;  // the old last line now ends like the others
+                ini.lines.last() += ending;   // the old last line now ends like the others
             ini.endsWithNewline = true;
         }
         ini.lines.insert(at, line + ending);
@@ -187,11 +163,9 @@ bool WriteIniItem(const QString &file, const QString &section, const QString &ke
     }
 
     QByteArray bytes = ini.lines.join('\n');
-    if (ini.endsWithNewline)
-        bytes += '\n';
+    if (ini.endsWithNewline) bytes += '\n';
     QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
+    if (!out.open(QIODevice::WriteOnly)) return false;
     if (out.write(bytes) != bytes.size()) {
         out.cancelWriting();
         return false;
@@ -199,4 +173,4 @@ bool WriteIniItem(const QString &file, const QString &section, const QString &ke
     return out.commit();
 }
 
-}  // namespace lhj
+}   // namespace lhj

@@ -19,4 +19,4 @@ QString ReadIniItem(const QString &file, const QString &section, const QString &
 // with "[". Returns whether the file now holds the value (true also when it already did).
 bool WriteIniItem(const QString &file, const QString &section, const QString &key, const QString &value);
 
-}  // namespace lhj
+}   // namespace lhj

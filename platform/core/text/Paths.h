@@ -11,4 +11,4 @@ QString JoinPath(const QString &dir, const QString &rest);
 // A usable path: a non-empty absolute path.
 bool IsUsablePath(const QString &path);
 
-}  // namespace lhj
+}   // namespace lhj

@@ -12,9 +12,9 @@ using xls::Store16;
 using xls::Store32;
 
 constexpr int kSectorSize = 512;
-constexpr int kEntriesPerFatSector = kSectorSize / 4;           // 128
+constexpr int kEntriesPerFatSector = kSectorSize / 4;   // 128
 constexpr int kHeaderFatSlots = 109;
-constexpr int kFatSlotsPerDifatSector = kEntriesPerFatSector - 1;  // the last one chains
+constexpr int kFatSlotsPerDifatSector = kEntriesPerFatSector - 1;   // the last one chains
 constexpr int kMiniStreamCutoff = 4096;
 
 constexpr uint32_t kFreeSect = 0xFFFFFFFF;
@@ -26,13 +26,12 @@ constexpr uint32_t kNoStream = 0xFFFFFFFF;
 int CeilDiv(long long a, long long b) { return int((a + b - 1) / b); }
 
 // One 128-byte directory entry. type: 1 storage, 2 stream, 5 root storage.
-void WriteDirectoryEntry(char *at, const QString &name, int type, uint32_t child,
-                         uint32_t startSector, uint32_t size) {
+void WriteDirectoryEntry(char *at, const QString &name, int type, uint32_t child, uint32_t startSector, uint32_t size) {
     const int units = int(qMin<qsizetype>(name.size(), 31));
     for (int i = 0; i < units; ++i) Store16(at + 2 * i, name.at(i).unicode());
-    Store16(at + 64, uint32_t(2 * (units + 1)));  // bytes, terminating zero included
+    Store16(at + 64, uint32_t(2 * (units + 1)));   // bytes, terminating zero included
     at[66] = char(type);
-    at[67] = 1;  // black in the red-black tree
+    at[67] = 1;   // black in the red-black tree
     Store32(at + 68, kNoStream);
     Store32(at + 72, kNoStream);
     Store32(at + 76, child);
@@ -46,7 +45,7 @@ void WriteUnusedEntry(char *at) {
     Store32(at + 76, kNoStream);
 }
 
-}  // namespace
+}   // namespace
 
 QByteArray BuildCompoundFile(const QString &streamName, QByteArray stream) {
     if (stream.size() < kMiniStreamCutoff) stream.append(kMiniStreamCutoff - stream.size(), '\0');
@@ -75,16 +74,16 @@ QByteArray BuildCompoundFile(const QString &streamName, QByteArray stream) {
     // Header.
     static const unsigned char signature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
     for (int i = 0; i < 8; ++i) base[i] = char(signature[i]);
-    Store16(base + 24, 0x003E);  // minor version
-    Store16(base + 26, 0x0003);  // major version 3: 512-byte sectors
-    Store16(base + 28, 0xFFFE);  // little-endian
-    Store16(base + 30, 9);       // sector size 2^9
-    Store16(base + 32, 6);       // mini sector size 2^6
-    Store32(base + 40, 0);       // directory sectors (always 0 in version 3)
+    Store16(base + 24, 0x003E);   // minor version
+    Store16(base + 26, 0x0003);   // major version 3: 512-byte sectors
+    Store16(base + 28, 0xFFFE);   // little-endian
+    Store16(base + 30, 9);        // sector size 2^9
+    Store16(base + 32, 6);        // mini sector size 2^6
+    Store32(base + 40, 0);        // directory sectors (always 0 in version 3)
     Store32(base + 44, uint32_t(fatSectors));
     Store32(base + 48, uint32_t(directorySector));
     Store32(base + 56, kMiniStreamCutoff);
-    Store32(base + 60, kEndOfChain);  // no mini FAT
+    Store32(base + 60, kEndOfChain);   // no mini FAT
     Store32(base + 64, 0);
     Store32(base + 68, difatSectors ? uint32_t(firstDifatSector) : kEndOfChain);
     Store32(base + 72, uint32_t(difatSectors));
@@ -103,14 +102,18 @@ QByteArray BuildCompoundFile(const QString &streamName, QByteArray stream) {
     }
 
     // FAT: the stream is one chain of consecutive sectors; the rest are marked by their use.
-    char *fat = sector(firstFatSector);  // the FAT sectors are consecutive
+    char *fat = sector(firstFatSector);   // the FAT sectors are consecutive
     const int fatEntries = fatSectors * kEntriesPerFatSector;
     for (int n = 0; n < fatEntries; ++n) {
         uint32_t entry = kFreeSect;
-        if (n < streamSectors) entry = n + 1 < streamSectors ? uint32_t(n + 1) : kEndOfChain;
-        else if (n == directorySector) entry = kEndOfChain;
-        else if (n < firstDifatSector) entry = kFatSect;
-        else if (n < totalSectors) entry = kDifSect;
+        if (n < streamSectors)
+            entry = n + 1 < streamSectors ? uint32_t(n + 1) : kEndOfChain;
+        else if (n == directorySector)
+            entry = kEndOfChain;
+        else if (n < firstDifatSector)
+            entry = kFatSect;
+        else if (n < totalSectors)
+            entry = kDifSect;
         Store32(fat + 4 * n, entry);
     }
 
@@ -125,4 +128,4 @@ QByteArray BuildCompoundFile(const QString &streamName, QByteArray stream) {
     return file;
 }
 
-}  // namespace lhj
+}   // namespace lhj

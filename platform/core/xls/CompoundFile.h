@@ -11,4 +11,4 @@ namespace lhj {
 // The whole file. `streamName` is at most 31 UTF-16 units.
 QByteArray BuildCompoundFile(const QString &streamName, QByteArray stream);
 
-}  // namespace lhj
+}   // namespace lhj

@@ -29,4 +29,4 @@ inline void Append32(QByteArray &out, uint32_t value) {
     out.append(b, 4);
 }
 
-}  // namespace lhj::xls
+}   // namespace lhj::xls

@@ -23,39 +23,68 @@ using xls::Store32;
 
 // Record types of the BIFF8 stream.
 enum : uint16_t {
-    kBof = 0x0809, kEof = 0x000A, kCodepage = 0x0042, kWindow1 = 0x003D, kWindow2 = 0x023E,
-    kFont = 0x0031, kXf = 0x00E0, kStyle = 0x0293, kPalette = 0x0092, kBoundSheet = 0x0085,
-    kSst = 0x00FC, kExtSst = 0x00FF, kContinue = 0x003C, kDateMode = 0x0022, kPrecision = 0x000E,
-    kBookBool = 0x00DA, kBackup = 0x0040, kHideObj = 0x008D, kWindowProtect = 0x0019,
-    kProtect = 0x0012, kPassword = 0x0013, kDsf = 0x0161,
-    kIndex = 0x020B, kCalcMode = 0x000D, kCalcCount = 0x000C, kRefMode = 0x000F,
-    kIteration = 0x0011, kSaveRecalc = 0x005F, kPrintHeaders = 0x002A, kPrintGrid = 0x002B,
-    kGridSet = 0x0082, kDefaultRowHeight = 0x0225, kWsBool = 0x0081, kDefColWidth = 0x0055,
-    kColInfo = 0x007D, kDimensions = 0x0200, kRow = 0x0208, kLabelSst = 0x00FD, kBlank = 0x0201,
+    kBof = 0x0809,
+    kEof = 0x000A,
+    kCodepage = 0x0042,
+    kWindow1 = 0x003D,
+    kWindow2 = 0x023E,
+    kFont = 0x0031,
+    kXf = 0x00E0,
+    kStyle = 0x0293,
+    kPalette = 0x0092,
+    kBoundSheet = 0x0085,
+    kSst = 0x00FC,
+    kExtSst = 0x00FF,
+    kContinue = 0x003C,
+    kDateMode = 0x0022,
+    kPrecision = 0x000E,
+    kBookBool = 0x00DA,
+    kBackup = 0x0040,
+    kHideObj = 0x008D,
+    kWindowProtect = 0x0019,
+    kProtect = 0x0012,
+    kPassword = 0x0013,
+    kDsf = 0x0161,
+    kIndex = 0x020B,
+    kCalcMode = 0x000D,
+    kCalcCount = 0x000C,
+    kRefMode = 0x000F,
+    kIteration = 0x0011,
+    kSaveRecalc = 0x005F,
+    kPrintHeaders = 0x002A,
+    kPrintGrid = 0x002B,
+    kGridSet = 0x0082,
+    kDefaultRowHeight = 0x0225,
+    kWsBool = 0x0081,
+    kDefColWidth = 0x0055,
+    kColInfo = 0x007D,
+    kDimensions = 0x0200,
+    kRow = 0x0208,
+    kLabelSst = 0x00FD,
+    kBlank = 0x0201,
     kDbCell = 0x00D7,
 };
 
 constexpr int kMaxRecordData = 8224;
 constexpr int kRowBlock = 32;
-constexpr int kStyleXfCount = 15;        // XF 0..14 are style XFs, XF 15 the default cell XF
+constexpr int kStyleXfCount = 15;   // XF 0..14 are style XFs, XF 15 the default cell XF
 constexpr int kFirstCellXf = 16;
-constexpr int kCellFontIndex = 5;        // font index 4 does not exist in BIFF
-constexpr int kTextFormat = 49;          // built-in number format "@"
-constexpr int kPaletteSize = 56;         // colour indexes 8..63
+constexpr int kCellFontIndex = 5;       // font index 4 does not exist in BIFF
+constexpr int kTextFormat = 49;         // built-in number format "@"
+constexpr int kPaletteSize = 56;        // colour indexes 8..63
 constexpr int kFirstPaletteIndex = 8;   // colour index of palette entry 0
 constexpr int kBlackIndex = 8;
-constexpr uint16_t kRowHeight = 300;     // twips: 15 points, room for an 11-point font
+constexpr uint16_t kRowHeight = 300;   // twips: 15 points, room for an 11-point font
 constexpr int kMaxColumnChars = 255;
 
 // The standard palette; entries used by the rows' fills are replaced by their colours.
 constexpr std::array<unsigned, kPaletteSize> kStandardPalette = {
-    0x000000, 0xFFFFFF, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0xFF00FF, 0x00FFFF,
-    0x800000, 0x008000, 0x000080, 0x808000, 0x800080, 0x008080, 0xC0C0C0, 0x808080,
-    0x9999FF, 0x993366, 0xFFFFCC, 0xCCFFFF, 0x660066, 0xFF8080, 0x0066CC, 0xCCCCFF,
-    0x000080, 0xFF00FF, 0xFFFF00, 0x00FFFF, 0x800080, 0x800000, 0x008080, 0x0000FF,
-    0x00CCFF, 0xCCFFFF, 0xCCFFCC, 0xFFFF99, 0x99CCFF, 0xFF99CC, 0xCC99FF, 0xFFCC99,
-    0x3366FF, 0x33CCCC, 0x99CC00, 0xFFCC00, 0xFF9900, 0xFF6600, 0x666699, 0x969696,
-    0x003366, 0x339966, 0x003300, 0x333300, 0x993300, 0x993366, 0x333399, 0x333333,
+    0x000000, 0xFFFFFF, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0xFF00FF, 0x00FFFF, 0x800000, 0x008000,
+    0x000080, 0x808000, 0x800080, 0x008080, 0xC0C0C0, 0x808080, 0x9999FF, 0x993366, 0xFFFFCC, 0xCCFFFF,
+    0x660066, 0xFF8080, 0x0066CC, 0xCCCCFF, 0x000080, 0xFF00FF, 0xFFFF00, 0x00FFFF, 0x800080, 0x800000,
+    0x008080, 0x0000FF, 0x00CCFF, 0xCCFFFF, 0xCCFFCC, 0xFFFF99, 0x99CCFF, 0xFF99CC, 0xCC99FF, 0xFFCC99,
+    0x3366FF, 0x33CCCC, 0x99CC00, 0xFFCC00, 0xFF9900, 0xFF6600, 0x666699, 0x969696, 0x003366, 0x339966,
+    0x003300, 0x333300, 0x993300, 0x993366, 0x333399, 0x333333,
 };
 
 // The stream under construction, one record after the other.
@@ -90,7 +119,7 @@ public:
     void shortName(const char *name) {
         const int n = int(strlen(name));
         u8(uint32_t(n));
-        u8(0);  // compressed: one byte per character
+        u8(0);   // compressed: one byte per character
         bytes.append(name, n);
     }
 
@@ -111,12 +140,10 @@ QString CellText(const QString &text) {
 }
 
 bool IsWide(char32_t c) {
-    return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0x303E) ||
-           (c >= 0x3041 && c <= 0x33FF) || (c >= 0x3400 && c <= 0x4DBF) ||
-           (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xA000 && c <= 0xA4CF) ||
-           (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
-           (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
-           (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x1F300 && c <= 0x1F64F) ||
+    return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0x303E) || (c >= 0x3041 && c <= 0x33FF) ||
+           (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xA000 && c <= 0xA4CF) ||
+           (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
+           (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x1F300 && c <= 0x1F64F) ||
            (c >= 0x1F900 && c <= 0x1F9FF) || (c >= 0x20000 && c <= 0x3FFFD);
 }
 
@@ -174,7 +201,7 @@ private:
     void collectColours() {
         palette_ = kStandardPalette;
         std::array<bool, kPaletteSize> taken{};
-        taken[0] = true;  // black: the font colour
+        taken[0] = true;   // black: the font colour
         std::vector<unsigned> distinct;
         rowXf_.reserve(rows_.size());
         QHash<unsigned, int> xfOf;
@@ -229,10 +256,10 @@ private:
 
     void writeBof(uint16_t kind) {
         s_.begin(kBof);
-        s_.u16(0x0600);  // BIFF8
+        s_.u16(0x0600);   // BIFF8
         s_.u16(kind);
-        s_.u16(0x0DBB);  // build
-        s_.u16(0x07CC);  // year
+        s_.u16(0x0DBB);   // build
+        s_.u16(0x07CC);   // year
         s_.u32(0x00000041);
         s_.u32(0x00000006);
         s_.end();
@@ -241,13 +268,13 @@ private:
     void writeFont(const char *name, uint16_t twips, uint16_t colour) {
         s_.begin(kFont);
         s_.u16(twips);
-        s_.u16(0);       // not italic, not struck out
+        s_.u16(0);   // not italic, not struck out
         s_.u16(colour);
-        s_.u16(400);     // normal weight
-        s_.u16(0);       // no super- or subscript
-        s_.u8(0);        // no underline
-        s_.u8(0);        // family
-        s_.u8(0);        // character set
+        s_.u16(400);   // normal weight
+        s_.u16(0);     // no super- or subscript
+        s_.u8(0);      // no underline
+        s_.u8(0);      // family
+        s_.u8(0);      // character set
         s_.u8(0);
         s_.shortName(name);
         s_.end();
@@ -258,20 +285,20 @@ private:
         s_.begin(kXf);
         s_.u16(font);
         s_.u16(format);
-        s_.u16(style ? 0xFFF5 : 0x0001);  // locked; a style XF has no parent, a cell XF has XF 0
-        s_.u8(0x20);                      // general, bottom-aligned
+        s_.u16(style ? 0xFFF5 : 0x0001);   // locked; a style XF has no parent, a cell XF has XF 0
+        s_.u8(0x20);                       // general, bottom-aligned
         s_.u8(0);
         s_.u8(0);
         s_.u8(usedAttributes);
-        s_.u32(0);                               // no borders
-        s_.u32(fill ? (1u << 26) : 0);           // solid pattern
+        s_.u32(0);                       // no borders
+        s_.u32(fill ? (1u << 26) : 0);   // solid pattern
         s_.u16(fill ? uint32_t(fill) | (0x41u << 7) : 0x40u | (0x41u << 7));
         s_.end();
     }
 
     void writeGlobals() {
         writeBof(0x0005);
-        s_.record16(kCodepage, {1200});  // UTF-16
+        s_.record16(kCodepage, {1200});   // UTF-16
         s_.record16(kDsf, {0});
         s_.record16(kWindowProtect, {0});
         s_.record16(kProtect, {0});
@@ -291,10 +318,9 @@ private:
         writeXf(0, 0, true, 0x00, 0);
         for (int i = 1; i < kStyleXfCount; ++i) writeXf(0, 0, true, 0xF4, 0);
         writeXf(0, 0, false, 0x00, 0);
-        for (int entry : fillIndex_)
-            writeXf(kCellFontIndex, kTextFormat, false, 0xFC, kFirstPaletteIndex + entry);
+        for (int entry : fillIndex_) writeXf(kCellFontIndex, kTextFormat, false, 0xFC, kFirstPaletteIndex + entry);
 
-        s_.begin(kStyle);  // the built-in style "Normal" on XF 0
+        s_.begin(kStyle);   // the built-in style "Normal" on XF 0
         s_.u16(0x8000);
         s_.u8(0);
         s_.u8(0xFF);
@@ -324,8 +350,7 @@ private:
 
     void writeSst() {
         std::vector<SstBucket> buckets;
-        const int perBucket =
-            std::max<int>(8, int((strings_.size() + 127) / 128));  // at most 128 buckets
+        const int perBucket = std::max<int>(8, int((strings_.size() + 127) / 128));   // at most 128 buckets
 
         s_.begin(kSst);
         s_.u32(totalStrings_);
@@ -389,7 +414,7 @@ private:
             for (size_t c = 0; c < row.cells->size() && c < widest.size(); ++c)
                 widest[c] = std::max(widest[c], XlsWorkbook::TextWidth((*row.cells)[c]));
         for (int c = 0; c < columns_; ++c) {
-            if (widest[size_t(c)] == 0) continue;  // an empty column keeps the default width
+            if (widest[size_t(c)] == 0) continue;   // an empty column keeps the default width
             // Garamond 11 is about a tenth wider than the default font; one character of margin.
             const double chars = std::min<double>(kMaxColumnChars, widest[size_t(c)] * 1.1 + 1.0);
             s_.begin(kColInfo);
@@ -397,7 +422,7 @@ private:
             s_.u16(uint32_t(c));
             s_.u16(uint32_t(std::lround(chars * 256)));
             s_.u16(15);
-            s_.u16(0x0002);  // width set by the user (not the default)
+            s_.u16(0x0002);   // width set by the user (not the default)
             s_.u16(0);
             s_.end();
         }
@@ -488,7 +513,7 @@ private:
         }
 
         s_.begin(kWindow2);
-        s_.u16(0x06B6);  // grid lines, headers, zeros, outline symbols; selected; paged
+        s_.u16(0x06B6);   // grid lines, headers, zeros, outline symbols; selected; paged
         s_.u16(0);
         s_.u16(0);
         s_.u16(0x40);
@@ -503,16 +528,16 @@ private:
     const int columns_;
     Stream s_;
     std::vector<QString> strings_;
-    std::vector<uint32_t> cellString_;  // per cell: index in strings_, or kBlankCell
+    std::vector<uint32_t> cellString_;   // per cell: index in strings_, or kBlankCell
     uint32_t totalStrings_ = 0;
     qsizetype sstBytes_ = 0;
     std::array<unsigned, kPaletteSize> palette_{};
-    std::vector<int> fillIndex_;  // per cell XF: the palette entry of its fill
+    std::vector<int> fillIndex_;   // per cell XF: the palette entry of its fill
     std::vector<int> rowXf_;
     int boundSheetPos_ = 0;
 };
 
-}  // namespace
+}   // namespace
 
 XlsWorkbook::Row &XlsWorkbook::rowAt(int row) {
     if (size_t(row) >= rows_.size()) rows_.resize(size_t(row) + 1);
@@ -541,9 +566,7 @@ QByteArray XlsWorkbook::workbookStream() const {
     return WorkbookWriter(rows, columns_).write();
 }
 
-QByteArray XlsWorkbook::fileBytes() const {
-    return BuildCompoundFile(QStringLiteral("Workbook"), workbookStream());
-}
+QByteArray XlsWorkbook::fileBytes() const { return BuildCompoundFile(QStringLiteral("Workbook"), workbookStream()); }
 
 bool XlsWorkbook::save(const QString &path, QString *error) const {
     const QByteArray bytes = fileBytes();
@@ -569,4 +592,4 @@ int XlsWorkbook::TextWidth(const QString &text) {
     return width;
 }
 
-}  // namespace lhj
+}   // namespace lhj

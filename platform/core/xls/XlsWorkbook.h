@@ -13,20 +13,20 @@ class XlsWorkbook {
 public:
     static constexpr int MaxRows = 65536;
     static constexpr int MaxColumns = 256;
-    static constexpr int MaxTextLength = 32767;  // UTF-16 units in one cell; longer texts are cut
+    static constexpr int MaxTextLength = 32767;   // UTF-16 units in one cell; longer texts are cut
 
     // Rows and columns are 0-based. Cells beyond the sheet's limits are ignored. Every cell of
     // the rectangle up to the highest row and column set is written; unset and empty cells are
     // blank cells that still carry the row's fill.
     void setCell(int row, int column, const QString &text);
-    void setRowFill(int row, unsigned rgb);  // 0xRRGGBB; white when never set
+    void setRowFill(int row, unsigned rgb);   // 0xRRGGBB; white when never set
     void reserveRows(int rows);
 
     int rowCount() const { return int(rows_.size()); }
     int columnCount() const { return columns_; }
 
-    QByteArray workbookStream() const;  // the BIFF8 "Workbook" stream
-    QByteArray fileBytes() const;       // the whole .xls file
+    QByteArray workbookStream() const;   // the BIFF8 "Workbook" stream
+    QByteArray fileBytes() const;        // the whole .xls file
 
     // Writes the file to a temporary file in the target's folder and renames it over `path` only
     // when complete; on failure the target is untouched, the temporary file is removed and
@@ -47,4 +47,4 @@ private:
     int columns_ = 0;
 };
 
-}  // namespace lhj
+}   // namespace lhj

@@ -9,6 +9,7 @@
 #include <limits>
 #include <sqlite3.h>
 #include <sys/stat.h>
+
 #include "records/RecordEngine.h"
 #include "text/Conversions.h"
 
@@ -42,7 +43,7 @@ void RawSql(const QString &path, const char *sql) {
     QVERIFY2(rc == SQLITE_OK, message.constData());
 }
 
-}  // namespace
+}   // namespace
 
 class TestRecordEngine : public QObject {
     Q_OBJECT
@@ -53,8 +54,7 @@ class TestRecordEngine : public QObject {
     // Numbers (as text) of the field 项目 of every record of the current file, in order.
     QStringList Items() {
         QStringList items;
-        for (e_.GoFirstRecord(); !e_.IsPastLastRecord(); e_.SkipRecords())
-            items << e_.ReadField("项目").toText();
+        for (e_.GoFirstRecord(); !e_.IsPastLastRecord(); e_.SkipRecords()) items << e_.ReadField("项目").toText();
         return items;
     }
     void AddItems(const QStringList &items) {
@@ -107,8 +107,8 @@ private slots:
     }
 
     void modifyWithSixOmittedChangesOnlyTheSeventh() {
-        QVERIFY(e_.AddRecord({Value("日常"), Day(2009, 3, 5), Value("工资"), Value("进账"), Value(100.0), Value("备"),
-                              Value("正常")}));
+        QVERIFY(e_.AddRecord(
+            {Value("日常"), Day(2009, 3, 5), Value("工资"), Value("进账"), Value(100.0), Value("备"), Value("正常")}));
         QVERIFY(e_.ModifyRecord({Omitted, Omitted, Omitted, Omitted, Omitted, Omitted, Value("结算")}));
         e_.CloseAllRecordFiles();
         QVERIFY(e_.OpenRecordFile(ledger_, "账务", kLedger));
@@ -117,7 +117,8 @@ private slots:
         const QStringList expected = {"日常", "2009年3月5日", "工资", "进账", "100", "备", "结算"};
         for (size_t i = 0; i < kLedger.size(); ++i) QCOMPARE(e_.ReadField(kLedger[i].name).toText(), expected[int(i)]);
         // All given: every field replaced, in one statement.
-        QVERIFY(e_.ModifyRecord({Value("a"), Day(2010, 1, 1), Value("b"), Value("c"), Value(-1500.5), Value(""), Value("d")}));
+        QVERIFY(e_.ModifyRecord(
+            {Value("a"), Day(2010, 1, 1), Value("b"), Value("c"), Value(-1500.5), Value(""), Value("d")}));
         QCOMPARE(e_.ReadField("金额").toNumber(), -1500.5);
         QCOMPARE(e_.ReadField("备注").toText(), QString());
     }
@@ -274,8 +275,15 @@ private slots:
     }
 
     void textsAreStoredWithoutLoss() {
-        const QStringList texts = {"", " ", "尾随空格  ", "行一\r\n行二\r\n", "\t制表\t", "😀 emoji 𠀀",
-                                   QString(QChar(0xD800)) + "孤立代理", QString::fromUtf8("含\0零", 7), QString(5000, QChar(u'长')),
+        const QStringList texts = {"",
+                                   " ",
+                                   "尾随空格  ",
+                                   "行一\r\n行二\r\n",
+                                   "\t制表\t",
+                                   "😀 emoji 𠀀",
+                                   QString(QChar(0xD800)) + "孤立代理",
+                                   QString::fromUtf8("含\0零", 7),
+                                   QString(5000, QChar(u'长')),
                                    "\"quoted\" 'single'; DROP TABLE records; --"};
         for (const QString &t : texts) QVERIFY(e_.AddRecord({Value(t), Omitted, Value(t)}));
         e_.CloseAllRecordFiles();
@@ -447,10 +455,10 @@ private slots:
     void foreignFilesAreRead() {
         const QString path = dir_.filePath("foreign.edb");
         QFile::remove(path);
-        RawSql(path,
-               "CREATE TABLE records(\"名称\" TEXT, \"库存\" INTEGER, \"进价\" SMALLINT, \"售价\" FLOAT, \"时间\" DATETIME, 多余 BLOB);"
-               "INSERT INTO records VALUES('笔', 12, 3, 2.5, 39876, x'00');"
-               "INSERT INTO records VALUES(NULL, NULL, NULL, NULL, NULL, NULL);");
+        RawSql(path, "CREATE TABLE records(\"名称\" TEXT, \"库存\" INTEGER, \"进价\" SMALLINT, \"售价\" FLOAT, "
+                     "\"时间\" DATETIME, 多余 BLOB);"
+                     "INSERT INTO records VALUES('笔', 12, 3, 2.5, 39876, x'00');"
+                     "INSERT INTO records VALUES(NULL, NULL, NULL, NULL, NULL, NULL);");
         const std::vector<FieldDecl> byName = {{"时间", D}, {"名称", T}, {"进价", N}, {"售价", N}, {"库存", N}};
         QVERIFY(!e_.OpenRecordFile(path, "库存", byName));
         QVERIFY(e_.OpenRecordFile(path, "库存", byName, true));

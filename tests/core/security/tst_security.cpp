@@ -1,4 +1,5 @@
 #include <QtTest>
+
 #include "security/Security.h"
 
 using namespace lhj;
@@ -35,13 +36,20 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("same") << "123456" << "123456" << true;
-        QTest::newRow("chinese") << "岚衡记" << "岚衡记" << true;
-        QTest::newRow("trailing blank") << "123456" << "123456 " << false;
-        QTest::newRow("letter case") << "Abc" << "abc" << false;
-        QTest::newRow("empty stored") << "" << "" << true;
-        QTest::newRow("marker but not a hash") << "$argon2id$x" << "$argon2id$x" << true;
-        QTest::newRow("marker, wrong") << "$argon2id$x" << "x" << false;
+        QTest::newRow("same") << "123456"
+                              << "123456" << true;
+        QTest::newRow("chinese") << "岚衡记"
+                                 << "岚衡记" << true;
+        QTest::newRow("trailing blank") << "123456"
+                                        << "123456 " << false;
+        QTest::newRow("letter case") << "Abc"
+                                     << "abc" << false;
+        QTest::newRow("empty stored") << ""
+                                      << "" << true;
+        QTest::newRow("marker but not a hash") << "$argon2id$x"
+                                               << "$argon2id$x" << true;
+        QTest::newRow("marker, wrong") << "$argon2id$x"
+                                       << "x" << false;
     }
     void plainValuesCompareAsText() {
         QFETCH(QString, stored);
@@ -56,7 +64,7 @@ private slots:
         const QByteArray a = EncryptBytes(plain, QStringLiteral("kov-bramt"));
         const QByteArray b = EncryptBytes(plain, QStringLiteral("kov-bramt"));
         QVERIFY(!a.isEmpty());
-        QVERIFY(a != b);                        // fresh salt and nonce each time
+        QVERIFY(a != b);   // fresh salt and nonce each time
         QVERIFY(!a.contains(plain));
         QCOMPARE(DecryptBytes(a, QStringLiteral("kov-bramt")), plain);
         QCOMPARE(DecryptBytes(b, QStringLiteral("kov-bramt")), plain);
@@ -82,7 +90,10 @@ private slots:
     void cipherRefusesExcessiveCosts() {
         // A file claiming costs above the program's own is refused before any key derivation.
         QByteArray bad = EncryptBytes("secret", QStringLiteral("p"));
-        bad[8] = char(0xFF); bad[9] = char(0xFF); bad[10] = char(0xFF); bad[11] = char(0x7F);
+        bad[8] = char(0xFF);
+        bad[9] = char(0xFF);
+        bad[10] = char(0xFF);
+        bad[11] = char(0x7F);
         QElapsedTimer timer;
         timer.start();
         QVERIFY(DecryptBytes(bad, QStringLiteral("p")).isEmpty());

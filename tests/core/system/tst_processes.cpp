@@ -1,5 +1,6 @@
 #include <QtTest>
 #include <unistd.h>
+
 #include "system/Processes.h"
 
 using namespace lhj;
@@ -30,7 +31,10 @@ private slots:
         RunningProcess sleeper;
         QTRY_VERIFY([&] {
             for (const RunningProcess &p : ListRunningProcesses())
-                if (p.pid == pid && p.executableName == QLatin1String("sleep")) { sleeper = p; return true; }
+                if (p.pid == pid && p.executableName == QLatin1String("sleep")) {
+                    sleeper = p;
+                    return true;
+                }
             return false;
         }());
         QCOMPARE(sleeper.uid, unsigned(::getuid()));

@@ -2,10 +2,9 @@
 #include <QDate>
 #include <QRandomGenerator>
 #include <QTest>
-
 #include <climits>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "text/Conversions.h"
@@ -17,14 +16,13 @@ namespace {
 // Day number of a calendar date, worked out by Qt (an oracle independent of our calendar code).
 int64_t QtDay(int y, int m, int d) { return QDate(y, m, d).toJulianDay() - QDate(1899, 12, 30).toJulianDay(); }
 
-DateTime At(int y, int m, int d, int h = 0, int mi = 0, int s = 0)
-{
+DateTime At(int y, int m, int d, int h = 0, int mi = 0, int s = 0) {
     return MakeDateTime(QtDay(y, m, d), h * 3600 + mi * 60 + s);
 }
 
 bool SameDouble(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-}  // namespace
+}   // namespace
 
 class TestConversions : public QObject {
     Q_OBJECT
@@ -47,8 +45,7 @@ private slots:
     void everySecondOfADayReadsBack();
 };
 
-void TestConversions::numberToText_data()
-{
+void TestConversions::numberToText_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("text");
     QTest::newRow("0.1+0.2") << 0.1 + 0.2 << "0.3";
@@ -80,15 +77,13 @@ void TestConversions::numberToText_data()
     QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << "0";
 }
 
-void TestConversions::numberToText()
-{
+void TestConversions::numberToText() {
     QFETCH(double, value);
     QFETCH(QString, text);
     QCOMPARE(ToText(value), text);
 }
 
-void TestConversions::integersToText()
-{
+void TestConversions::integersToText() {
     QCOMPARE(ToText(0), QStringLiteral("0"));
     QCOMPARE(ToText(-7), QStringLiteral("-7"));
     QCOMPARE(ToText(INT_MIN), QStringLiteral("-2147483648"));
@@ -97,8 +92,7 @@ void TestConversions::integersToText()
     QCOMPARE(ToText(100000u), QStringLiteral("100000"));
 }
 
-void TestConversions::textToNumber_data()
-{
+void TestConversions::textToNumber_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("value");
     QTest::newRow("trailing letters") << "12abc" << 12.0;
@@ -130,8 +124,7 @@ void TestConversions::textToNumber_data()
     QTest::newRow("long digits") << "00000000000000000000000000000001.25" << 1.25;
 }
 
-void TestConversions::textToNumber()
-{
+void TestConversions::textToNumber() {
     QFETCH(QString, text);
     QFETCH(double, value);
     QCOMPARE(TextToNumber(text), value);
@@ -141,24 +134,20 @@ void TestConversions::textToNumber()
 
 // Whatever a user types (up to 15 significant digits), shown and saved unchanged, reads back
 // as the identical double.
-void TestConversions::typedNumbersReadBackIdentical()
-{
+void TestConversions::typedNumbersReadBackIdentical() {
     QRandomGenerator random(20090305);
     for (int i = 0; i < 200000; ++i) {
         const int digits = random.bounded(1, 16);
         QString typed = random.bounded(2) ? QStringLiteral("-") : QString();
         const int point = random.bounded(0, digits + 1);
         for (int k = 0; k < digits; ++k) {
-            if (k == point && k > 0)
-                typed += u'.';
+            if (k == point && k > 0) typed += u'.';
             typed += QChar(u'0' + random.bounded(10));
         }
-        if (random.bounded(8) == 0)
-            typed += QStringLiteral("e%1").arg(random.bounded(-30, 30));
+        if (random.bounded(8) == 0) typed += QStringLiteral("e%1").arg(random.bounded(-30, 30));
         const double value = TextToNumber(typed);
         const QString shown = ToText(value);
-        if (!SameDouble(TextToNumber(shown), value))
-            QFAIL(qPrintable(typed + QStringLiteral(" shown as ") + shown));
+        if (!SameDouble(TextToNumber(shown), value)) QFAIL(qPrintable(typed + QStringLiteral(" shown as ") + shown));
         QCOMPARE(ToText(TextToNumber(shown)), shown);
     }
     for (const double v : {0.1 + 0.2, 1.0 / 3.0, 2.0 / 3.0 * 1e20, 1e-300, 123456.789e-12, 5e-324,
@@ -168,8 +157,7 @@ void TestConversions::typedNumbersReadBackIdentical()
     }
 }
 
-void TestConversions::toInteger_data()
-{
+void TestConversions::toInteger_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("value");
     QTest::newRow("truncates") << "3.9" << 3;
@@ -182,8 +170,7 @@ void TestConversions::toInteger_data()
     QTest::newRow("not a number") << "abc" << 0;
 }
 
-void TestConversions::toInteger()
-{
+void TestConversions::toInteger() {
     QFETCH(QString, text);
     QFETCH(int, value);
     QCOMPARE(ToInteger(text), value);
@@ -192,8 +179,7 @@ void TestConversions::toInteger()
     QCOMPARE(ToInteger(-std::numeric_limits<double>::infinity()), INT_MIN);
 }
 
-void TestConversions::arithmeticHelpers()
-{
+void TestConversions::arithmeticHelpers() {
     QCOMPARE(IntegerPart(-2.7), -2.0);
     QCOMPARE(IntegerPart(1563.0 / 1440.0), 1.0);
     QVERIFY(!std::signbit(IntegerPart(-0.5)));
@@ -203,11 +189,15 @@ void TestConversions::arithmeticHelpers()
     QCOMPARE(Remainder(5, 0), 0.0);
     QCOMPARE(Remainder(std::numeric_limits<double>::infinity(), 2), 0.0);
 
-    struct Case { double value; int decimals; double expected; };
+    struct Case {
+        double value;
+        int decimals;
+        double expected;
+    };
     const Case cases[] = {
-        {2.675, 2, 2.68},   {1.005, 2, 1.01},  {-2.5, 0, -3.0},   {2.5, 0, 3.0},
-        {0.1 + 0.2, 2, 0.3}, {1234.5, -2, 1200.0}, {0.004, 2, 0.0}, {0.006, 2, 0.01},
-        {9.995, 2, 10.0},  {-0.004, 2, 0.0},  {123.456, 5, 123.456}, {1e20, 2, 1e20},
+        {2.675, 2, 2.68},    {1.005, 2, 1.01},     {-2.5, 0, -3.0},       {2.5, 0, 3.0},
+        {0.1 + 0.2, 2, 0.3}, {1234.5, -2, 1200.0}, {0.004, 2, 0.0},       {0.006, 2, 0.01},
+        {9.995, 2, 10.0},    {-0.004, 2, 0.0},     {123.456, 5, 123.456}, {1e20, 2, 1e20},
     };
     for (const Case &c : cases) {
         const double r = RoundNumber(c.value, c.decimals);
@@ -217,8 +207,7 @@ void TestConversions::arithmeticHelpers()
     QCOMPARE(RoundNumber(std::numeric_limits<double>::quiet_NaN(), 2), 0.0);
 }
 
-void TestConversions::dateTimeToText_data()
-{
+void TestConversions::dateTimeToText_data() {
     QTest::addColumn<double>("days");
     QTest::addColumn<QString>("text");
     QTest::newRow("day 0") << 0.0 << QString::fromUtf8("1899年12月30日");
@@ -228,15 +217,13 @@ void TestConversions::dateTimeToText_data()
     QTest::newRow("first day") << double(kFirstDay) << QString::fromUtf8("100年1月1日");
     QTest::newRow("last second") << At(9999, 12, 31, 23, 59, 59).days
                                  << QString::fromUtf8("9999年12月31日23时59分59秒");
-    QTest::newRow("before 1899") << At(1850, 7, 14, 18, 30, 15).days
-                                 << QString::fromUtf8("1850年7月14日18时30分15秒");
+    QTest::newRow("before 1899") << At(1850, 7, 14, 18, 30, 15).days << QString::fromUtf8("1850年7月14日18时30分15秒");
     QTest::newRow("below range") << -1e9 << QString::fromUtf8("100年1月1日");
     QTest::newRow("above range") << 1e9 << QString::fromUtf8("9999年12月31日23时59分59秒");
     QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << QString::fromUtf8("100年1月1日");
 }
 
-void TestConversions::dateTimeToText()
-{
+void TestConversions::dateTimeToText() {
     QFETCH(double, days);
     QFETCH(QString, text);
     QCOMPARE(ToText(DateTime(days)), text);
@@ -244,14 +231,11 @@ void TestConversions::dateTimeToText()
         QVERIFY(SameDouble(TextToDateTime(text).days, days));
 }
 
-void TestConversions::textToDateTime_data()
-{
+void TestConversions::textToDateTime_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("days");
     const double empty = kEmptyDate.days;
-    const auto row = [](const char *text, double days) {
-        QTest::newRow(text) << QString::fromUtf8(text) << days;
-    };
+    const auto row = [](const char *text, double days) { QTest::newRow(text) << QString::fromUtf8(text) << days; };
     row("1899年12月30日", 0.0);
     row("2009年3月5日", At(2009, 3, 5).days);
     row(" 2009年3月5日 ", At(2009, 3, 5).days);
@@ -296,16 +280,14 @@ void TestConversions::textToDateTime_data()
     row("12345678901年1月1日", empty);
 }
 
-void TestConversions::textToDateTime()
-{
+void TestConversions::textToDateTime() {
     QFETCH(QString, text);
     QFETCH(double, days);
     QVERIFY2(SameDouble(TextToDateTime(text).days, days),
              qPrintable(text + QStringLiteral(" read as ") + ToText(TextToDateTime(text))));
 }
 
-void TestConversions::everySecondOfADayReadsBack_data()
-{
+void TestConversions::everySecondOfADayReadsBack_data() {
     QTest::addColumn<int64_t>("day");
     QTest::newRow("2009-03-05") << QtDay(2009, 3, 5);
     QTest::newRow("day 0") << int64_t(0);
@@ -314,8 +296,7 @@ void TestConversions::everySecondOfADayReadsBack_data()
     QTest::newRow("last day") << int64_t(kLastDay);
 }
 
-void TestConversions::everySecondOfADayReadsBack()
-{
+void TestConversions::everySecondOfADayReadsBack() {
     QFETCH(int64_t, day);
     for (int second = 0; second < 86400; ++second) {
         const DateTime dt = MakeDateTime(day, second);
@@ -329,14 +310,14 @@ void TestConversions::everySecondOfADayReadsBack()
             QFAIL(qPrintable(text + QStringLiteral(" read back as ") + ToText(TextToDateTime(text))));
         // The same second typed in the numeric form gives the identical double.
         const QString typed = QStringLiteral("%1-%2-%3 %4:%5:%6")
-                                  .arg(YearOf(dt)).arg(MonthOf(dt)).arg(DayOf(dt))
+                                  .arg(YearOf(dt))
+                                  .arg(MonthOf(dt))
+                                  .arg(DayOf(dt))
                                   .arg(second / 3600, 2, 10, QChar(u'0'))
                                   .arg(second / 60 % 60, 2, 10, QChar(u'0'))
                                   .arg(second % 60, 2, 10, QChar(u'0'));
-        if (!SameDouble(TextToDateTime(typed).days, dt.days))
-            QFAIL(qPrintable(typed));
-        if (HourOf(dt) * 3600 + MinuteOf(dt) * 60 + SecondOf(dt) != second)
-            QFAIL(qPrintable(text));
+        if (!SameDouble(TextToDateTime(typed).days, dt.days)) QFAIL(qPrintable(typed));
+        if (HourOf(dt) * 3600 + MinuteOf(dt) * 60 + SecondOf(dt) != second) QFAIL(qPrintable(text));
     }
 }
 

@@ -2,7 +2,6 @@
 #include <QDate>
 #include <QDateTime>
 #include <QTest>
-
 #include <climits>
 #include <cstdlib>
 #include <limits>
@@ -18,14 +17,13 @@ namespace {
 
 int64_t QtDay(int y, int m, int d) { return QDate(y, m, d).toJulianDay() - QDate(1899, 12, 30).toJulianDay(); }
 
-DateTime At(int y, int m, int d, int h = 0, int mi = 0, int s = 0)
-{
+DateTime At(int y, int m, int d, int h = 0, int mi = 0, int s = 0) {
     return MakeDateTime(QtDay(y, m, d), h * 3600 + mi * 60 + s);
 }
 
 const DateTime kLastSecond = MakeDateTime(kLastDay, 86399);
 
-}  // namespace
+}   // namespace
 
 class TestDateTime : public QObject {
     Q_OBJECT
@@ -41,8 +39,7 @@ private slots:
     void clock();
 };
 
-void TestDateTime::calendarMatchesQt()
-{
+void TestDateTime::calendarMatchesQt() {
     QCOMPARE(DayFromDate(1899, 12, 30), 0);
     QCOMPARE(DayFromDate(100, 1, 1), kFirstDay);
     QCOMPARE(DayFromDate(9999, 12, 31), kLastDay);
@@ -52,8 +49,7 @@ void TestDateTime::calendarMatchesQt()
         const QDate expected = QDate(1899, 12, 30).addDays(day);
         if (QDate(y, m, d) != expected)
             QFAIL(qPrintable(QStringLiteral("day %1 gave %2-%3-%4").arg(day).arg(y).arg(m).arg(d)));
-        if (DayFromDate(y, m, d) != day)
-            QFAIL(qPrintable(QStringLiteral("day %1 not found back").arg(day)));
+        if (DayFromDate(y, m, d) != day) QFAIL(qPrintable(QStringLiteral("day %1 not found back").arg(day)));
     }
     QVERIFY(IsValidDate(2008, 2, 29));
     QVERIFY(!IsValidDate(2009, 2, 29));
@@ -63,8 +59,7 @@ void TestDateTime::calendarMatchesQt()
     QVERIFY(!IsValidDate(10000, 1, 1));
 }
 
-void TestDateTime::makeAndSplit()
-{
+void TestDateTime::makeAndSplit() {
     int64_t day = 0;
     int second = 0;
     // Before day 0 the fraction still counts forward from that day's midnight.
@@ -90,15 +85,14 @@ void TestDateTime::makeAndSplit()
     SplitDateTime(DateTime(1e300), day, second);
     QCOMPARE(day, kLastDay);
     QCOMPARE(second, 86399);
-    SplitDateTime(DateTime(kLastDay + 0.999999), day, second);  // rounds past the end
+    SplitDateTime(DateTime(kLastDay + 0.999999), day, second);   // rounds past the end
     QCOMPARE(day, kLastDay);
     QCOMPARE(second, 86399);
     QCOMPARE(ClampDateTime(DateTime(kLastDay + 5.5)), kLastSecond);
     QCOMPARE(ClampDateTime(DateTime(kFirstDay - 0.25)), kEmptyDate);
 }
 
-void TestDateTime::parts()
-{
+void TestDateTime::parts() {
     const DateTime dt = TextToDateTime(QString::fromUtf8("2009年3月5日8时5分0秒"));
     QCOMPARE(YearOf(dt), 2009);
     QCOMPARE(MonthOf(dt), 3);
@@ -112,8 +106,7 @@ void TestDateTime::parts()
     QCOMPARE(DatePart(DateTime(0.0)).days, 0.0);
 }
 
-void TestDateTime::addToDateTime_data()
-{
+void TestDateTime::addToDateTime_data() {
     QTest::addColumn<DateTime>("from");
     QTest::addColumn<int>("unit");
     QTest::addColumn<int>("count");
@@ -130,8 +123,7 @@ void TestDateTime::addToDateTime_data()
     row("days", At(2009, 3, 5, 8, 5), TimeUnit::Day, 30, At(2009, 4, 4, 8, 5));
     row("days before 1899", At(1899, 12, 31, 6), TimeUnit::Day, -3, At(1899, 12, 28, 6));
     row("hours over midnight", At(2009, 3, 5, 22), TimeUnit::Hour, 3, At(2009, 3, 6, 1));
-    row("minutes back over midnight", At(1899, 12, 30, 0, 10), TimeUnit::Minute, -20,
-        At(1899, 12, 29, 23, 50));
+    row("minutes back over midnight", At(1899, 12, 30, 0, 10), TimeUnit::Minute, -20, At(1899, 12, 29, 23, 50));
     row("seconds", At(2009, 3, 5, 23, 59, 59), TimeUnit::Second, 1, At(2009, 3, 6));
     row("clamped at the start", kEmptyDate, TimeUnit::Second, -1, kEmptyDate);
     row("clamped at the end", kLastSecond, TimeUnit::Day, 1, kLastSecond);
@@ -140,8 +132,7 @@ void TestDateTime::addToDateTime_data()
     row("huge count", At(2009, 3, 5), TimeUnit::Second, INT_MAX, At(2077, 3, 23, 3, 14, 7));
 }
 
-void TestDateTime::addToDateTime()
-{
+void TestDateTime::addToDateTime() {
     QFETCH(DateTime, from);
     QFETCH(int, unit);
     QFETCH(int, count);
@@ -151,8 +142,7 @@ void TestDateTime::addToDateTime()
     QCOMPARE(result, expected);
 }
 
-void TestDateTime::difference()
-{
+void TestDateTime::difference() {
     const DateTime now = At(2009, 3, 5, 8, 5, 0);
     QCOMPARE(DateTimeDifference(now, AddToDateTime(now, TimeUnit::Minute, 1563), TimeUnit::Minute), 1563);
     // Truncated toward zero, both ways.
@@ -172,8 +162,7 @@ void TestDateTime::difference()
              (int64_t(kLastDay) - kFirstDay) * 86400 + 86399);
 }
 
-void TestDateTime::comparisonsClamp()
-{
+void TestDateTime::comparisonsClamp() {
     QCOMPARE(CompareDateTime(DateTime(-1e9), kEmptyDate), 0);
     QCOMPARE(CompareDateTime(DateTime(std::numeric_limits<double>::quiet_NaN()), kEmptyDate), 0);
     QCOMPARE(CompareDateTime(DateTime(1e9), kLastSecond), 0);
@@ -182,14 +171,13 @@ void TestDateTime::comparisonsClamp()
     QCOMPARE(CompareDateTime(DateTime(39877.25 + 1e-10), DateTime(39877.25)), 0);
 }
 
-void TestDateTime::clock()
-{
+void TestDateTime::clock() {
     const DateTime fixed = At(2009, 3, 5, 8, 5, 0);
     SetClockForTests(fixed);
     QCOMPARE(CurrentDateTime(), fixed);
     ClearClockForTests();
     const DateTime now = CurrentDateTime();
-    QCOMPARE(ClampDateTime(now), now);  // whole seconds
+    QCOMPARE(ClampDateTime(now), now);   // whole seconds
     const QDateTime qtNow = QDateTime::currentDateTime();
     const DateTime expected = MakeDateTime(QtDay(qtNow.date().year(), qtNow.date().month(), qtNow.date().day()),
                                            qtNow.time().msecsSinceStartOfDay() / 1000);

@@ -5,9 +5,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <iterator>
-
 #include <unistd.h>
 
 #include "text/IniFile.h"
@@ -16,14 +14,12 @@ using namespace lhj;
 
 namespace {
 
-QByteArray ReadBytes(const QString &path)
-{
+QByteArray ReadBytes(const QString &path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void WriteBytes(const QString &path, const QByteArray &bytes)
-{
+void WriteBytes(const QString &path, const QByteArray &bytes) {
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     QCOMPARE(f.write(bytes), bytes.size());
@@ -31,13 +27,16 @@ void WriteBytes(const QString &path, const QByteArray &bytes)
 
 QString U(const char *utf8) { return QString::fromUtf8(utf8); }
 
-}  // namespace
+}   // namespace
 
 class TestIniFile : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { QVERIFY(dir_.isValid()); path_ = dir_.filePath(U("默认显示.ini")); }
+    void init() {
+        QVERIFY(dir_.isValid());
+        path_ = dir_.filePath(U("默认显示.ini"));
+    }
     void cleanup() { QFile::remove(path_); }
 
     void missingReadsEmpty();
@@ -54,8 +53,7 @@ private:
     QString path_;
 };
 
-void TestIniFile::missingReadsEmpty()
-{
+void TestIniFile::missingReadsEmpty() {
     QCOMPARE(ReadIniItem(path_, U("基本"), U("分类")), QString());
     QVERIFY(!QFile::exists(path_));
     WriteBytes(path_, "[基本]\n分类=账务\n");
@@ -66,11 +64,13 @@ void TestIniFile::missingReadsEmpty()
     QCOMPARE(ReadIniItem(QString(path_).replace(u'/', u'\\'), U("基本"), U("分类")), U("账务"));
 }
 
-void TestIniFile::valuesReadBackExactly()
-{
-    const QString values[] = {U("a=b"), U("  spaced  "), QString(), U("中文值"), U("x==y"),
-                              U("[not a section]"), U("\"quoted\""), U(";comment"), U("\t"),
-                              U("2009年3月5日8时5分0秒"), U("😀 tab\there")};
+void TestIniFile::valuesReadBackExactly() {
+    const QString values[] = {U("a=b"),        U("  spaced  "),
+                              QString(),       U("中文值"),
+                              U("x==y"),       U("[not a section]"),
+                              U("\"quoted\""), U(";comment"),
+                              U("\t"),         U("2009年3月5日8时5分0秒"),
+                              U("😀 tab\there")};
     int k = 0;
     for (const QString &value : values) {
         const QString key = U("键%1").arg(k++);
@@ -81,24 +81,21 @@ void TestIniFile::valuesReadBackExactly()
     QVERIFY(WriteIniItem(path_, U("基本"), U("键0"), U("a much longer value = with equals")));
     QVERIFY(WriteIniItem(path_, U("基本"), U("键0"), U("")));
     QCOMPARE(ReadIniItem(path_, U("基本"), U("键0")), QString());
-    for (k = 1; k < int(std::size(values)); ++k)
-        QCOMPARE(ReadIniItem(path_, U("基本"), U("键%1").arg(k)), values[k]);
+    for (k = 1; k < int(std::size(values)); ++k) QCOMPARE(ReadIniItem(path_, U("基本"), U("键%1").arg(k)), values[k]);
     // Written as UTF-8.
     QVERIFY(ReadBytes(path_).contains("键3=中文值\n"));
 }
 
-void TestIniFile::otherLinesKeptByteForByte()
-{
-    const QByteArray before =
-        "\xEF\xBB\xBF; kept comment\r\n"
-        "[基本]\r\n"
-        "分类=账务\r\n"
-        "  项目 = 房租  \r\n"
-        "\r\n"
-        "[备份]\r\n"
-        "分类=other section\r\n"
-        "weird line without equals\r\n"
-        "last=no newline at end";
+void TestIniFile::otherLinesKeptByteForByte() {
+    const QByteArray before = "\xEF\xBB\xBF; kept comment\r\n"
+                              "[基本]\r\n"
+                              "分类=账务\r\n"
+                              "  项目 = 房租  \r\n"
+                              "\r\n"
+                              "[备份]\r\n"
+                              "分类=other section\r\n"
+                              "weird line without equals\r\n"
+                              "last=no newline at end";
     WriteBytes(path_, before);
     QCOMPARE(ReadIniItem(path_, U("基本"), U("项目")), U(" 房租  "));
     QCOMPARE(ReadIniItem(path_, U("备份"), U("last")), U("no newline at end"));
@@ -122,8 +119,7 @@ void TestIniFile::otherLinesKeptByteForByte()
     QCOMPARE(ReadBytes(path_), expected);
 }
 
-void TestIniFile::newKeysAndSections()
-{
+void TestIniFile::newKeysAndSections() {
     WriteBytes(path_, "[基本]\r\na=1\r\n\r\n[备份]\r\nb=2");
     QVERIFY(WriteIniItem(path_, U("基本"), U("新"), U("3")));
     QVERIFY(WriteIniItem(path_, U("备份"), U("c"), U("4")));
@@ -138,22 +134,20 @@ void TestIniFile::newKeysAndSections()
     QCOMPARE(ReadBytes(path_), QByteArray("[基本]\n分类=账务\n"));
 }
 
-void TestIniFile::matching()
-{
+void TestIniFile::matching() {
     WriteBytes(path_, "  [基本]  \nKey=upper\nkey=lower\n 分类 =blank around key\n[基本 ]\nx=other\n"
                       "[基本]\nlater=second block\nKey=not first\n");
     QCOMPARE(ReadIniItem(path_, U("基本"), U("Key")), U("upper"));
     QCOMPARE(ReadIniItem(path_, U("基本"), U("key")), U("lower"));
     QCOMPARE(ReadIniItem(path_, U("基本"), U("KEY")), QString());
     QCOMPARE(ReadIniItem(path_, U("基本"), U("分类")), U("blank around key"));
-    QCOMPARE(ReadIniItem(path_, U("基本"), U("x")), QString());  // "[基本 ]" is another section
+    QCOMPARE(ReadIniItem(path_, U("基本"), U("x")), QString());   // "[基本 ]" is another section
     QCOMPARE(ReadIniItem(path_, U("基本 "), U("x")), U("other"));
     QCOMPARE(ReadIniItem(path_, U("基本"), U("later")), U("second block"));
     QCOMPARE(ReadIniItem(path_, U("基"), U("Key")), QString());
 }
 
-void TestIniFile::lineBreaksAndNulRefused()
-{
+void TestIniFile::lineBreaksAndNulRefused() {
     const QByteArray before = "[基本]\n分类=账务\n";
     WriteBytes(path_, before);
     const QString bad[] = {U("a\rb"), U("a\nb"), QString(QChar(u'\0')), U("x\r\n")};
@@ -175,8 +169,7 @@ void TestIniFile::lineBreaksAndNulRefused()
     QVERIFY(!QFile::exists(missing));
 }
 
-void TestIniFile::gbkFileReadAndRewrittenAsUtf8()
-{
+void TestIniFile::gbkFileReadAndRewrittenAsUtf8() {
     // "[基本]\r\n用户名=张三\r\n皮肤=真\r\n" in the GBK code page.
     WriteBytes(path_, "\x5B\xBB\xF9\xB1\xBE\x5D\x0D\x0A\xD3\xC3\xBB\xA7\xC3\xFB\x3D\xD5\xC5\xC8\xFD\x0D\x0A"
                       "\xC6\xA4\xB7\xF4\x3D\xD5\xE6\x0D\x0A");
@@ -186,8 +179,7 @@ void TestIniFile::gbkFileReadAndRewrittenAsUtf8()
     QCOMPARE(ReadBytes(path_), QByteArray("[基本]\r\n用户名=张三\r\n皮肤=假\r\n"));
 }
 
-void TestIniFile::failedWritesReportFalse()
-{
+void TestIniFile::failedWritesReportFalse() {
     QVERIFY(!WriteIniItem(dir_.filePath(U("no such folder/基本.ini")), U("基本"), U("a"), U("b")));
     QVERIFY(QDir(dir_.path()).mkdir(U("a folder")));
     QVERIFY(!WriteIniItem(dir_.filePath(U("a folder")), U("基本"), U("a"), U("b")));
@@ -202,8 +194,7 @@ void TestIniFile::failedWritesReportFalse()
     QVERIFY(kept.testFlag(QFile::WriteOwner));
     QVERIFY(!(kept & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther)));
 
-    if (geteuid() == 0)
-        QSKIP("root writes into read-only folders");
+    if (geteuid() == 0) QSKIP("root writes into read-only folders");
     QTemporaryDir readOnly;
     const QString file = readOnly.filePath(U("基本.ini"));
     WriteBytes(file, before);

@@ -4,14 +4,15 @@
 // ReadXls reads an .xls file through xlrd (tests/core/xls/read_xls.py, run by Debian's python3) and
 // hands back what it saw as JSON. An empty object means the file did not read; the reason is in
 // `error`.
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+
 #include "support/UnwritableFolder.h"
 
 namespace lhj::test {
@@ -41,4 +42,4 @@ inline QStringList XlsRow(const QJsonObject &book, int r) {
     return row;
 }
 
-}  // namespace lhj::test
+}   // namespace lhj::test

@@ -41,12 +41,15 @@ void CompareCells(const QJsonObject &read, const QList<QStringList> &expected) {
         for (int c = 0; c < expected[r].size(); ++c) {
             if (got.value(c) != expected[r][c])
                 QFAIL(qPrintable(QString("cell (%1, %2): got %3 units, expected %4 units")
-                                     .arg(r).arg(c).arg(got.value(c).size()).arg(expected[r][c].size())));
+                                     .arg(r)
+                                     .arg(c)
+                                     .arg(got.value(c).size())
+                                     .arg(expected[r][c].size())));
         }
     }
 }
 
-}  // namespace
+}   // namespace
 
 class TestXlsWorkbook : public QObject {
     Q_OBJECT
@@ -74,8 +77,7 @@ private slots:
         // Non-empty cells are text cells (type 1), never numbers; empty ones are blank (type 6).
         const QJsonArray types = read["types"].toArray();
         for (int r = 0; r < rows.size(); ++r)
-            for (int c = 0; c < 4; ++c)
-                QCOMPARE(types[r].toArray()[c].toInt(), rows[r][c].isEmpty() ? 6 : 1);
+            for (int c = 0; c < 4; ++c) QCOMPARE(types[r].toArray()[c].toInt(), rows[r][c].isEmpty() ? 6 : 1);
     }
 
     // Strings beyond one record go on in CONTINUE records: one-byte and two-byte texts, surrogate
@@ -84,13 +86,12 @@ private slots:
         QList<QStringList> rows;
         rows << QStringList{Repeat("abcdefghij", 3000), Repeat("中文字", 6000)};
         rows << QStringList{Repeat("x", 32767), Repeat("𠀀", 16383)};
-        for (int k = 0; k < 60; ++k)
-            rows << QStringList{Repeat("中", k) + Repeat("😀", 500 + k), Repeat("b", 8200 + k)};
+        for (int k = 0; k < 60; ++k) rows << QStringList{Repeat("中", k) + Repeat("😀", 500 + k), Repeat("b", 8200 + k)};
         XlsWorkbook book;
         for (int r = 0; r < rows.size(); ++r)
             for (int c = 0; c < rows[r].size(); ++c) book.setCell(r, c, rows[r][c]);
-        book.setCell(rows.size(), 0, Repeat("y", 40000));  // cut to a cell's limit
-        book.setCell(rows.size(), 1, Repeat("z", 32766) + "😀");  // cut before the pair
+        book.setCell(rows.size(), 0, Repeat("y", 40000));         // cut to a cell's limit
+        book.setCell(rows.size(), 1, Repeat("z", 32766) + "😀");   // cut before the pair
         rows << QStringList{Repeat("y", 32767), Repeat("z", 32766)};
         const QJsonObject read = SaveAndRead(book, path("long.xls"), true);
         QVERIFY(!read.isEmpty());
@@ -116,7 +117,7 @@ private slots:
                 QCOMPARE(fillRows[r].toArray()[c].toArray(), expected);
                 const QJsonArray font = fontRows[r].toArray()[c].toArray();
                 QCOMPARE(font[0].toString(), QString("Garamond"));
-                QCOMPARE(font[1].toInt(), 220);  // twentieths of a point
+                QCOMPARE(font[1].toInt(), 220);   // twentieths of a point
                 QCOMPARE(font[2].toBool(), false);
                 QCOMPARE(font[3].toArray(), (QJsonArray{0, 0, 0}));
             }
@@ -145,7 +146,7 @@ private slots:
         XlsWorkbook book;
         const QStringList header = {"a", "abcdefghij", "中文中文中文", "abcdefghijkl", "x"};
         for (int c = 0; c < header.size(); ++c) book.setCell(0, c, header[c]);
-        book.setCell(5, 4, Repeat("long", 10));  // the widest text of column 4 is further down
+        book.setCell(5, 4, Repeat("long", 10));   // the widest text of column 4 is further down
         QCOMPARE(XlsWorkbook::TextWidth("中文中文中文"), 12);
         QCOMPARE(XlsWorkbook::TextWidth("a😀𠀀"), 5);
         const QJsonObject read = SaveAndRead(book, path("widths.xls"));
@@ -153,7 +154,7 @@ private slots:
         const QJsonArray w = read["widths"].toArray();
         QVERIFY(w[0].toInt() < w[1].toInt());
         QVERIFY(w[1].toInt() < w[2].toInt());
-        QCOMPARE(w[2].toInt(), w[3].toInt());  // six wide characters are as wide as twelve narrow
+        QCOMPARE(w[2].toInt(), w[3].toInt());   // six wide characters are as wide as twelve narrow
         QVERIFY(w[4].toInt() > w[3].toInt());
     }
 
@@ -176,7 +177,7 @@ private slots:
         QFile f(file);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray header = f.read(512);
-        QVERIFY(header.at(72) != 0 || header.at(73) != 0);  // DIFAT sectors in use
+        QVERIFY(header.at(72) != 0 || header.at(73) != 0);   // DIFAT sectors in use
         QVERIFY(!read.isEmpty());
         CompareCells(read, rows);
     }
