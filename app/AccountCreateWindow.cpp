@@ -1,11 +1,12 @@
-#include "AccountCreateWindow.h"
+#include "app/AccountCreateWindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "LoginWindow.h"
-#include "Program.h"
+#include "app/CoreRecords.h"
+#include "app/LoginWindow.h"
+#include "app/Program.h"
 #include "security/Security.h"
 #include "ui/Desktop.h"
 
@@ -63,7 +64,7 @@ AccountCreateWindow::AccountCreateWindow(LoginWindow *login, QWidget *parent) : 
 void AccountCreateWindow::OnAccountCreateWindowCreated() { UpdateAccountButtons(); }
 
 void AccountCreateWindow::UpdateAccountButtons() {
-    Store().SelectRecordFile(QStringLiteral("登陆"));
+    Store().SelectRecordFile(UserAccount::Alias);
     const bool hasAccount = Store().RecordCount() > 0;
     按钮2->setEnabled(hasAccount);
     按钮1->setEnabled(!hasAccount);
@@ -71,7 +72,7 @@ void AccountCreateWindow::UpdateAccountButtons() {
 
 void AccountCreateWindow::OnAccountCreateClick() {
     RecordStore &store = Store();
-    store.SelectRecordFile(QStringLiteral("登陆"));
+    store.SelectRecordFile(UserAccount::Alias);
     if (编辑框1->text().isEmpty() || 编辑框2->text().isEmpty() || 编辑框3->text().isEmpty()) {
         ShowMessage(QStringLiteral("以上内容不能为空"));
         return;

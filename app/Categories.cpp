@@ -1,8 +1,8 @@
-#include "Categories.h"
+#include "app/Categories.h"
 
-#include "Hooks.h"
-#include "MainWindow.h"
-#include "Program.h"
+#include "app/Hooks.h"
+#include "app/MainWindow.h"
+#include "app/Program.h"
 #include "ui/TabControl.h"
 
 namespace lhj {

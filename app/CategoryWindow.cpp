@@ -1,15 +1,15 @@
-#include "CategoryWindow.h"
+#include "app/CategoryWindow.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "Categories.h"
-#include "Hooks.h"
-#include "MainWindow.h"
-#include "ModalWindow.h"
-#include "Program.h"
+#include "app/Categories.h"
+#include "app/Hooks.h"
+#include "app/MainWindow.h"
+#include "app/ModalWindow.h"
+#include "app/Program.h"
 #include "text/Conversions.h"
 #include "ui/Desktop.h"
 #include "ui/ReportList.h"

@@ -1,4 +1,4 @@
-#include "CommitOnIdle.h"
+#include "app/CommitOnIdle.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>

@@ -1,12 +1,12 @@
-#include "GridSetUp.h"
+#include "app/GridSetUp.h"
 
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "Hooks.h"
-#include "MainWindow.h"
+#include "app/Hooks.h"
+#include "app/MainWindow.h"
 #include "ui/Grid.h"
 
 namespace lhj {

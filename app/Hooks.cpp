@@ -1,4 +1,4 @@
-#include "Hooks.h"
+#include "app/Hooks.h"
 
 namespace lhj {
 

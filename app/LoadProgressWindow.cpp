@@ -1,10 +1,10 @@
-#include "LoadProgressWindow.h"
+#include "app/LoadProgressWindow.h"
 
 #include <QProgressBar>
 #include <QWidget>
 #include <algorithm>
 
-#include "MainWindow.h"
+#include "app/MainWindow.h"
 
 namespace lhj {
 

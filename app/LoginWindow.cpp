@@ -1,4 +1,4 @@
-#include "LoginWindow.h"
+#include "app/LoginWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -14,9 +14,10 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
-#include "AccountCreateWindow.h"
-#include "MainWindow.h"
-#include "Program.h"
+#include "app/AccountCreateWindow.h"
+#include "app/CoreRecords.h"
+#include "app/MainWindow.h"
+#include "app/Program.h"
 #include "security/Security.h"
 #include "system/Processes.h"
 #include "text/IniFile.h"
@@ -31,9 +32,6 @@ const QString LoginWindow::Caption = QStringLiteral("岚衡记2009V4.1 专注于
 
 namespace {
 
-const QString AccountAlias = QStringLiteral("登陆");
-const QString NameField = QStringLiteral("用户名");
-const QString PasswordField = QStringLiteral("密码");
 const QString FastModeSection = QStringLiteral("模式");
 const QString FastModeKey = QStringLiteral("模式");
 const QString FastModeOn = QStringLiteral("高速");
@@ -101,13 +99,13 @@ QCheckBox *MakeCheckBox(QWidget *parent, const QString &name, const QString &tex
 
 bool FindUserAccount(const QString &name) {
     RecordStore &store = Store();
-    store.SelectRecordFile(AccountAlias);
+    store.SelectRecordFile(UserAccount::Alias);
     store.GoFirstRecord();
-    return store.FindRecord([&store, &name] { return store.ReadField(NameField).toText() == name; });
+    return store.FindRecord([&store, &name] { return store.ReadField(UserAccount::Name).toText() == name; });
 }
 
 bool CurrentAccountPasswordMatches(const QString &password) {
-    return VerifyPassword(password, Store().ReadField(PasswordField).toText());
+    return VerifyPassword(password, Store().ReadField(UserAccount::Password).toText());
 }
 
 LoginWindow::LoginWindow(QWidget *parent) : QWidget(parent) {
@@ -189,10 +187,10 @@ bool LoginWindow::CheckSingleInstance() {
 
 void LoginWindow::FillLoginAccount() {
     RecordStore &store = Store();
-    store.SelectRecordFile(AccountAlias);
+    store.SelectRecordFile(UserAccount::Alias);
     组合框1->clear();
     store.GoFirstRecord();
-    const QString name = store.ReadField(NameField).toText();
+    const QString name = store.ReadField(UserAccount::Name).toText();
     组合框1->addItem(name);
     组合框1->setEditText(name);
 }
@@ -245,7 +243,7 @@ void LoginWindow::OnLoginConfirmClick() {
         return;
     }
     // A plain password kept from an older file is replaced by its hash once it has logged in.
-    if (!IsPasswordHash(Store().ReadField(PasswordField).toText())) {
+    if (!IsPasswordHash(Store().ReadField(UserAccount::Password).toText())) {
         const QString hash = HashPassword(password);
         if (!hash.isEmpty()) Store().ModifyRecord({Omitted, Value(hash)});
     }

@@ -1,4 +1,4 @@
-#include "MainWindow.h"
+#include "app/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,10 +15,11 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "GridSetUp.h"
-#include "Hooks.h"
-#include "LoginWindow.h"
-#include "Program.h"
+#include "app/CoreRecords.h"
+#include "app/GridSetUp.h"
+#include "app/Hooks.h"
+#include "app/LoginWindow.h"
+#include "app/Program.h"
 #include "text/IniFile.h"
 #include "text/Paths.h"
 #include "ui/Banner.h"
@@ -482,12 +483,12 @@ void MainWindow::OnMainMenuVisitSiteClick() {
 void MainWindow::OnMainMenuReloginClick() {
     if (!TrayMenuMayAct() || closing_) return;
     RecordStore &store = Store();
-    store.SelectRecordFile(QStringLiteral("登陆"));
+    store.SelectRecordFile(UserAccount::Alias);
     store.GoFirstRecord();
     // An empty account file is past its last record: nothing is written then.
     if (!store.IsPastLastRecord()) {
-        store.WriteField(QStringLiteral("记住密码"), Value(QString()));
-        store.WriteField(QStringLiteral("自动登陆"), Value(QString()));
+        store.WriteField(UserAccount::Remember, Value(QString()));
+        store.WriteField(UserAccount::AutoLogin, Value(QString()));
     }
     store.CommitAll();
     closing_ = true;

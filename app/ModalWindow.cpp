@@ -1,10 +1,10 @@
-#include "ModalWindow.h"
+#include "app/ModalWindow.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
 
-#include "MainWindow.h"
+#include "app/MainWindow.h"
 
 namespace lhj {
 

@@ -3,12 +3,14 @@
 // Program and makes it reachable through TheProgram().
 #include <QString>
 
-#include "RecordStore.h"
+#include "app/RecordStore.h"
 
 namespace lhj {
 
 struct Program {
-    explicit Program(const QString &directory) : directory(directory), store(directory) {}
+    // `files`: the record files of the store (ProgramRecordFiles() of program/RecordFiles.h).
+    Program(const QString &directory, std::vector<RecordFileSpec> files)
+        : directory(directory), store(directory, std::move(files)) {}
     QString directory;   // ProgramDirectory: folder of the executable, no trailing separator
     RecordStore store;
 };

@@ -1,5 +1,7 @@
 #pragma once
-// The program's eleven record files under data/, opened under their aliases in a fixed order.
+// The program's record files under data/, opened under their aliases in a fixed order. The table
+// of files (paths, aliases, fields, messages) is given by the program (program/RecordFiles.h),
+// which builds it from each subsystem's record types.
 #include <QString>
 #include <vector>
 
@@ -20,12 +22,12 @@ struct RecordFileSpec {
 
 class RecordStore : public RecordEngine {
 public:
-    explicit RecordStore(const QString &programDirectory);
+    RecordStore(const QString &programDirectory, std::vector<RecordFileSpec> files);
     ~RecordStore();   // commits and closes every file, then releases the lock
 
-    // The eleven files in opening order.
-    static const std::vector<RecordFileSpec> &RecordFiles();
-    static const RecordFileSpec *RecordFileOf(const QString &alias);
+    // The files in opening order.
+    const std::vector<RecordFileSpec> &RecordFiles() const { return files_; }
+    const RecordFileSpec *RecordFileOf(const QString &alias) const;
     // ProgramDirectory followed by the file's path; empty for an unknown alias.
     QString RecordFilePath(const QString &alias) const;
 
@@ -46,6 +48,7 @@ public:
 
 private:
     QString programDirectory_;
+    std::vector<RecordFileSpec> files_;
     struct Lock;
     Lock *lock_ = nullptr;
 };

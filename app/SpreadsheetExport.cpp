@@ -1,4 +1,4 @@
-#include "SpreadsheetExport.h"
+#include "app/SpreadsheetExport.h"
 
 #include <new>
 

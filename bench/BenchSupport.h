@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "RecordStore.h"
+#include "app/RecordStore.h"
 #include "ledger/LedgerList.h"
 #include "text/Conversions.h"
 #include "text/DateTime.h"

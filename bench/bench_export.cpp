@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "SpreadsheetExport.h"
+#include "app/SpreadsheetExport.h"
 #include "ui/Desktop.h"
 #include "ui/Grid.h"
 

@@ -12,12 +12,13 @@
 #include <cstdio>
 #include <vector>
 
-#include "Categories.h"
-#include "LoadProgressWindow.h"
-#include "MainWindow.h"
-#include "Program.h"
+#include "app/Categories.h"
+#include "app/LoadProgressWindow.h"
+#include "app/MainWindow.h"
+#include "app/Program.h"
 #include "ledger/LedgerHooks.h"
 #include "ledger/LedgerList.h"
+#include "program/RecordFiles.h"
 #include "text/Conversions.h"
 #include "text/DateTime.h"
 #include "ui/Grid.h"
@@ -68,7 +69,7 @@ double FillTableWidget(const Grid &grid) {
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    Program program(dir.path());
+    Program program(dir.path(), ProgramRecordFiles());
     SetProgram(&program);
     program.store.OpenRecordStore();
     FillLedgerFile(program.store);

@@ -24,13 +24,14 @@
 #include <memory>
 
 #include "BenchSupport.h"
-#include "Categories.h"
-#include "LedgerAddWindow.h"
-#include "LedgerHooks.h"
-#include "LedgerWindows.h"
-#include "MainWindow.h"
-#include "Program.h"
-#include "SettlementWindow.h"
+#include "app/Categories.h"
+#include "app/MainWindow.h"
+#include "app/Program.h"
+#include "ledger/LedgerAddWindow.h"
+#include "ledger/LedgerHooks.h"
+#include "ledger/LedgerWindows.h"
+#include "ledger/SettlementWindow.h"
+#include "program/RecordFiles.h"
 #include "ui/DateBox.h"
 #include "ui/Grid.h"
 
@@ -110,7 +111,7 @@ bool OnModal(const std::function<void()> &open, const std::function<void(W *)> &
 struct Listed {
     Program program;
     MainWindow *window = nullptr;
-    explicit Listed(const QString &folder) : program(folder) {
+    explicit Listed(const QString &folder) : program(folder, ProgramRecordFiles()) {
         SetProgram(&program);
         program.store.OpenRecordStore();
         InstallCategoryHooks();
@@ -234,7 +235,7 @@ int main(int argc, char **argv) {
     SetDesktop(&desktop);
     QTemporaryDir folder;
     {
-        Program program(folder.path());
+        Program program(folder.path(), ProgramRecordFiles());
         SetProgram(&program);
         program.store.OpenRecordStore();
         FillLedger(program.store, kEntries, kCategory);

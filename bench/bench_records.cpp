@@ -11,7 +11,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "RecordStore.h"
+#include "app/RecordStore.h"
+#include "program/RecordFiles.h"
 #include "text/Conversions.h"
 
 using namespace lhj;
@@ -113,7 +114,7 @@ double Median(std::vector<double> v) {
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    RecordStore store(dir.path());
+    RecordStore store(dir.path(), ProgramRecordFiles());
     store.OpenRecordStore();
     QElapsedTimer t;
     t.start();

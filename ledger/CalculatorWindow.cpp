@@ -1,12 +1,12 @@
-#include "CalculatorWindow.h"
+#include "ledger/CalculatorWindow.h"
 
 #include <QCursor>
 #include <QLineEdit>
 #include <QPushButton>
 #include <cmath>
 
-#include "LedgerWindows.h"
-#include "ModalWindow.h"
+#include "app/ModalWindow.h"
+#include "ledger/LedgerWindows.h"
 #include "text/Conversions.h"
 
 namespace lhj {

@@ -2,7 +2,7 @@
 // CalculatorWindow "快捷计算": a four-function calculator without a display of its own. Every key
 // writes into the amount box it was opened for (金额框 of LedgerAddWindow); the running state is
 // TheCalculatorState(), which lasts for the whole run.
-#include "LedgerDialog.h"
+#include "ledger/LedgerDialog.h"
 
 class QLineEdit;
 class QPushButton;

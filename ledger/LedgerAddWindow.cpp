@@ -1,4 +1,4 @@
-#include "LedgerAddWindow.h"
+#include "ledger/LedgerAddWindow.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -8,11 +8,11 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "CalculatorWindow.h"
-#include "GridSetUp.h"
-#include "LedgerList.h"
-#include "LedgerWindows.h"
-#include "Program.h"
+#include "app/GridSetUp.h"
+#include "app/Program.h"
+#include "ledger/CalculatorWindow.h"
+#include "ledger/LedgerList.h"
+#include "ledger/LedgerWindows.h"
 #include "text/Conversions.h"
 #include "ui/DateBox.h"
 #include "ui/Desktop.h"

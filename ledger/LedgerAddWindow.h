@@ -2,7 +2,7 @@
 // LedgerAddWindow "添加记录": adds entries to the category of the current 账务选择夹 tab. Each
 // "确定" adds one entry and leaves the window open with its values; closing it refreshes the
 // ledger list with the saved filter.
-#include "LedgerDialog.h"
+#include "ledger/LedgerDialog.h"
 
 class QComboBox;
 class QLabel;

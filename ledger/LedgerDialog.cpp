@@ -1,4 +1,4 @@
-#include "LedgerDialog.h"
+#include "ledger/LedgerDialog.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

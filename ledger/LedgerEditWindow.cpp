@@ -1,4 +1,4 @@
-#include "LedgerEditWindow.h"
+#include "ledger/LedgerEditWindow.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -6,10 +6,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "GridSetUp.h"
-#include "LedgerList.h"
-#include "LedgerWindows.h"
-#include "Program.h"
+#include "app/GridSetUp.h"
+#include "app/Program.h"
+#include "ledger/LedgerList.h"
+#include "ledger/LedgerWindows.h"
 #include "text/Conversions.h"
 #include "ui/DateBox.h"
 #include "ui/Desktop.h"

@@ -2,7 +2,7 @@
 // LedgerEditWindow "记录管理": changes, re-states or deletes the entry of the ledger grid row that
 // was double-clicked. It acts only on the record number it loaded; a number that names no record
 // any more changes nothing.
-#include "LedgerDialog.h"
+#include "ledger/LedgerDialog.h"
 
 class QComboBox;
 class QLabel;

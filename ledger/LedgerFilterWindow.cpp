@@ -1,11 +1,11 @@
-#include "LedgerFilterWindow.h"
+#include "ledger/LedgerFilterWindow.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "LedgerList.h"
+#include "ledger/LedgerList.h"
 #include "text/Conversions.h"
 #include "text/IniFile.h"
 #include "ui/DateBox.h"

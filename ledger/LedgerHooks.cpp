@@ -1,7 +1,7 @@
-#include "LedgerHooks.h"
+#include "ledger/LedgerHooks.h"
 
-#include "LedgerList.h"
 #include "app/Hooks.h"
+#include "ledger/LedgerList.h"
 
 namespace lhj {
 

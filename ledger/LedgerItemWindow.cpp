@@ -1,12 +1,12 @@
-#include "LedgerItemWindow.h"
+#include "ledger/LedgerItemWindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "LedgerAddWindow.h"
-#include "LedgerList.h"
-#include "Program.h"
+#include "app/Program.h"
+#include "ledger/LedgerAddWindow.h"
+#include "ledger/LedgerList.h"
 #include "text/Conversions.h"
 #include "ui/Desktop.h"
 #include "ui/ReportList.h"

@@ -1,7 +1,8 @@
 #pragma once
 // LedgerItemWindow " 账务项目管理": lists, adds and deletes the items of one ledger category, the
 // names LedgerAddWindow offers in its item box.
-#include "LedgerDialog.h"
+#include "ledger/LedgerDialog.h"
+#include "ledger/LedgerRecords.h"
 
 class QLabel;
 class QLineEdit;
@@ -10,14 +11,6 @@ class QPushButton;
 namespace lhj {
 
 class ReportList;
-
-// One record of 项目.edb (alias "项目"), known by its record number; nothing is unique.
-struct LedgerItem {
-    static inline const QString Alias = QStringLiteral("项目");
-    static inline const QString Category = QStringLiteral("分类");   // exact trimmed tab title
-    static inline const QString Item = QStringLiteral("项目");
-    enum Index { CategoryIndex, ItemIndex, FieldCount };
-};
 
 class LedgerItemWindow : public LedgerDialog {
     Q_OBJECT

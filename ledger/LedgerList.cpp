@@ -1,4 +1,4 @@
-#include "LedgerList.h"
+#include "ledger/LedgerList.h"
 
 #include <algorithm>
 #include <array>
@@ -6,13 +6,13 @@
 #include <cstring>
 #include <vector>
 
-#include "LedgerWindows.h"
 #include "app/CategoryWindow.h"
 #include "app/GridSetUp.h"
 #include "app/LoadProgressWindow.h"
 #include "app/MainWindow.h"
 #include "app/Program.h"
 #include "app/SpreadsheetExport.h"
+#include "ledger/LedgerWindows.h"
 #include "text/Conversions.h"
 #include "text/IniFile.h"
 #include "text/Paths.h"

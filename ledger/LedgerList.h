@@ -4,36 +4,10 @@
 // Every routine reaches the grid through LedgerGridRef (app/GridSetUp.h).
 #include <QString>
 
+#include "ledger/LedgerRecords.h"
 #include "text/DateTime.h"
 
 namespace lhj {
-
-// One entry of 账务.edb (alias "账务"). FieldValues for AddRecord / ModifyRecord are given in
-// this stored order; the Index values are positions in such a FieldValues.
-struct LedgerEntry {
-    static inline const QString Alias = QStringLiteral("账务");
-    static inline const QString Category = QStringLiteral("分类");   // trimmed tab title
-    static inline const QString Time = QStringLiteral("时间");       // date-time, date part only
-    static inline const QString Item = QStringLiteral("项目");
-    static inline const QString Nature = QStringLiteral("性质");   // EntryNature
-    static inline const QString Amount = QStringLiteral("金额");   // number
-    static inline const QString Remark = QStringLiteral("备注");
-    static inline const QString State = QStringLiteral("状态");   // EntryState
-    enum Index { CategoryIndex, TimeIndex, ItemIndex, NatureIndex, AmountIndex, RemarkIndex, StateIndex, FieldCount };
-};
-
-// Money in only when "性质" is exactly "进账"; every other value counts as money out.
-struct EntryNature {
-    static inline const QString In = QStringLiteral("进账");
-    static inline const QString Out = QStringLiteral("出账");
-    static bool IsMoneyIn(const QString &nature) { return nature == In; }
-};
-
-struct EntryState {
-    static inline const QString Normal = QStringLiteral("正常");
-    static inline const QString Settled = QStringLiteral("结算");
-    static inline const QString BadDebt = QStringLiteral("坏账");
-};
 
 // The saved filter, section "基本" of 默认显示.ini; an empty value filters nothing. The dates are
 // converted from their texts (empty or unreadable text: the empty date, no lower bound).

@@ -1,15 +1,15 @@
-#include "LedgerWindows.h"
+#include "ledger/LedgerWindows.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
 
-#include "LedgerAddWindow.h"
-#include "LedgerEditWindow.h"
-#include "LedgerFilterWindow.h"
-#include "LedgerItemWindow.h"
-#include "ModalWindow.h"
-#include "Program.h"
-#include "SettlementWindow.h"
+#include "app/ModalWindow.h"
+#include "app/Program.h"
+#include "ledger/LedgerAddWindow.h"
+#include "ledger/LedgerEditWindow.h"
+#include "ledger/LedgerFilterWindow.h"
+#include "ledger/LedgerItemWindow.h"
+#include "ledger/SettlementWindow.h"
 
 namespace lhj {
 

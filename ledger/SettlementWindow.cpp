@@ -1,11 +1,11 @@
-#include "SettlementWindow.h"
+#include "ledger/SettlementWindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "LedgerList.h"
-#include "Program.h"
+#include "app/Program.h"
+#include "ledger/LedgerList.h"
 #include "ui/DateBox.h"
 #include "ui/Desktop.h"
 

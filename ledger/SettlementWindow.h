@@ -1,7 +1,7 @@
 #pragma once
 // SettlementWindow "结算管理": marks the normal entries of one category within a range of days
 // as settled ("结算").
-#include "LedgerDialog.h"
+#include "ledger/LedgerDialog.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,4 +1,4 @@
-#include "HtmlView.h"
+#include "ui/HtmlView.h"
 
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -6,7 +6,7 @@
 #include <QWebEngineView>
 #include <unistd.h>
 
-#include "Desktop.h"
+#include "ui/Desktop.h"
 
 namespace lhj {
 

@@ -1,4 +1,4 @@
-#include "TabControl.h"
+#include "ui/TabControl.h"
 
 #include <QEvent>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "Tray.h"
+#include "ui/Tray.h"
 
 #include <QCursor>
 #include <QMenu>

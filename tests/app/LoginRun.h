@@ -8,9 +8,10 @@
 #include <QtTest>
 #include <memory>
 
-#include "LoginWindow.h"
-#include "MainWindow.h"
-#include "Program.h"
+#include "app/LoginWindow.h"
+#include "app/MainWindow.h"
+#include "app/Program.h"
+#include "program/RecordFiles.h"
 #include "support/Modal.h"
 #include "support/ScriptedDesktop.h"
 
@@ -25,7 +26,7 @@ struct Run {
     QPointer<LoginWindow> login;
 
     Run() {
-        program = std::make_unique<Program>(dir.path());
+        program = std::make_unique<Program>(dir.path(), ProgramRecordFiles());
         SetProgram(program.get());
     }
     ~Run() {
@@ -47,7 +48,7 @@ struct Run {
     }
     LoginWindow *restart() {
         stop();
-        program = std::make_unique<Program>(dir.path());
+        program = std::make_unique<Program>(dir.path(), ProgramRecordFiles());
         SetProgram(program.get());
         desktop.clearRecords();
         return start();

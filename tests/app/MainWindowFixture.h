@@ -6,8 +6,9 @@
 #include <QtTest>
 #include <memory>
 
-#include "Hooks.h"
-#include "Program.h"
+#include "app/Hooks.h"
+#include "app/Program.h"
+#include "program/RecordFiles.h"
 #include "support/ScriptedDesktop.h"
 
 namespace lhj::test {
@@ -19,7 +20,7 @@ struct MainWindowFixture {
     QStringList calls;   // the hooks run, in order ("OnLedgerToolbarClick 2" with an argument)
 
     explicit MainWindowFixture(bool openStore = true) {
-        program = std::make_unique<Program>(dir.path());
+        program = std::make_unique<Program>(dir.path(), ProgramRecordFiles());
         SetProgram(program.get());
         if (openStore) {
             program->store.CreateDataFolderIfMissing();

@@ -17,8 +17,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include "CommitOnIdle.h"
-#include "QuitSignals.h"
+#include "app/CommitOnIdle.h"
+#include "app/QuitSignals.h"
 #include "records/RecordEngine.h"
 #include "text/Conversions.h"
 

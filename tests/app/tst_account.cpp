@@ -2,7 +2,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "AccountCreateWindow.h"
+#include "app/AccountCreateWindow.h"
 #include "app/LoginRun.h"
 #include "security/Security.h"
 

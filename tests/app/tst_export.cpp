@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "../core/xls/XlsTestHelpers.h"
-#include "SpreadsheetExport.h"
+#include "app/SpreadsheetExport.h"
 #include "support/ScriptedDesktop.h"
 #include "ui/Desktop.h"
 #include "ui/Grid.h"

@@ -2,9 +2,9 @@
 #include <QProgressBar>
 #include <QtTest>
 
-#include "GridSetUp.h"
-#include "LoadProgressWindow.h"
-#include "MainWindow.h"
+#include "app/GridSetUp.h"
+#include "app/LoadProgressWindow.h"
+#include "app/MainWindow.h"
 #include "app/MainWindowFixture.h"
 #include "ui/Grid.h"
 #include "ui/TabControl.h"

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include "app/LoginRun.h"
+#include "program/RecordFiles.h"
 #include "security/Security.h"
 #include "support/UnwritableFolder.h"
 #include "system/Processes.h"
@@ -366,7 +367,7 @@ private slots:
         if (folder.isEmpty()) QSKIP("runs only as a child process of secondInstance");
         ScriptedDesktop desktop;
         desktop.processes = ListRunningProcesses();
-        Program program(folder);
+        Program program(folder, ProgramRecordFiles());
         SetProgram(&program);
         QPointer<LoginWindow> login = new LoginWindow;
         QStringList lines{login->IsEnding() ? QStringLiteral("ending") : QStringLiteral("running"),

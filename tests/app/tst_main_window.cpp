@@ -11,8 +11,8 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "GridSetUp.h"
-#include "MainWindow.h"
+#include "app/GridSetUp.h"
+#include "app/MainWindow.h"
 #include "app/MainWindowFixture.h"
 #include "support/Modal.h"
 #include "text/IniFile.h"

@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "Categories.h"
-#include "GridSetUp.h"
-#include "Hooks.h"
+#include "app/Categories.h"
+#include "app/GridSetUp.h"
+#include "app/Hooks.h"
 #include "app/LoginRun.h"
 #include "security/Security.h"
 #include "ui/TabControl.h"

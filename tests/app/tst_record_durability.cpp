@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(holder.readAllStandardOutput(), QByteArray("locked\n"));
         p.open();
         QCOMPARE(desktop.messageTexts(), QStringList({"打开分类数据库失败"}));
-        for (const RecordFileSpec &spec : RecordStore::RecordFiles()) QVERIFY(!p.store().IsOpen(spec.alias));
+        for (const RecordFileSpec &spec : p.store().RecordFiles()) QVERIFY(!p.store().IsOpen(spec.alias));
         holder.closeWriteChannel();
         QVERIFY(holder.waitForFinished(10000));
 

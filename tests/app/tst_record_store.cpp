@@ -7,7 +7,8 @@
 #include <QtTest>
 #include <sys/stat.h>
 
-#include "CommitOnIdle.h"
+#include "app/CommitOnIdle.h"
+#include "program/RecordFiles.h"
 #include "support/ScriptedDesktop.h"
 #include "support/TempProgram.h"
 
@@ -165,7 +166,7 @@ private slots:
         s.SelectRecordFile("分类");
         QCOMPARE(s.RecordCount(), 0);
         // The lock holds while the files are closed (a backup or restore copies them).
-        RecordStore other(p.dir());
+        RecordStore other(p.dir(), ProgramRecordFiles());
         QVERIFY(!other.LockDataFolder());
         p.open();
         QCOMPARE(desktop.messageTexts(), QStringList());
@@ -179,13 +180,13 @@ private slots:
         TempProgram p;
         p.open();
         {
-            RecordStore second(p.dir());
+            RecordStore second(p.dir(), ProgramRecordFiles());
             second.OpenRecordStore();
             QCOMPARE(desktop.messageTexts(), QStringList({"打开分类数据库失败"}));
             QCOMPARE(OpenAliases(second), QStringList());
         }
         p.store().CloseAllRecordFiles();
-        Program later(p.dir());
+        Program later(p.dir(), ProgramRecordFiles());
         QVERIFY(!later.store.LockDataFolder());
     }
 
@@ -206,7 +207,7 @@ private slots:
         p.open();
         QCOMPARE(desktop.messageTexts(), QStringList());
         QCOMPARE(OpenAliases(p.store()), AllAliases());
-        RecordStore other(p.dir());
+        RecordStore other(p.dir(), ProgramRecordFiles());
         QVERIFY(!other.LockDataFolder());
         other.OpenRecordStore();
         QCOMPARE(OpenAliases(other), QStringList());
@@ -218,7 +219,7 @@ private slots:
         TempProgram p;
         for (const QString alias : {"运行任务", "库存"}) QVERIFY(QFile::remove(p.filePath(alias)));
         QVERIFY(RecordEngine::CreateRecordFile(p.filePath("运行任务"), {{"anything", FieldType::Number}}));
-        std::vector<FieldDecl> stock = RecordStore::RecordFileOf("库存")->fields;
+        std::vector<FieldDecl> stock = p.store().RecordFileOf("库存")->fields;
         std::reverse(stock.begin(), stock.end());
         QVERIFY(RecordEngine::CreateRecordFile(p.filePath("库存"), stock));
         p.open();
@@ -230,7 +231,7 @@ private slots:
         ScriptedDesktop desktop;
         TempProgram p;
         QVERIFY(QFile::remove(p.filePath("账务")));
-        std::vector<FieldDecl> ledger = RecordStore::RecordFileOf("账务")->fields;
+        std::vector<FieldDecl> ledger = p.store().RecordFileOf("账务")->fields;
         std::swap(ledger[0], ledger[2]);
         QVERIFY(RecordEngine::CreateRecordFile(p.filePath("账务"), ledger));
         p.open();

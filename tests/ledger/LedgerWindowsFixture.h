@@ -8,13 +8,13 @@
 #include <memory>
 #include <vector>
 
-#include "Categories.h"
-#include "GridSetUp.h"
-#include "Hooks.h"
-#include "LedgerHooks.h"
-#include "LedgerList.h"
-#include "LedgerWindows.h"
-#include "MainWindow.h"
+#include "app/Categories.h"
+#include "app/GridSetUp.h"
+#include "app/Hooks.h"
+#include "app/MainWindow.h"
+#include "ledger/LedgerHooks.h"
+#include "ledger/LedgerList.h"
+#include "ledger/LedgerWindows.h"
 #include "support/Modal.h"
 #include "support/ScriptedDesktop.h"
 #include "support/TempProgram.h"

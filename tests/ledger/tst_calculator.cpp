@@ -5,9 +5,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "CalculatorWindow.h"
-#include "LedgerAddWindow.h"
 #include "LedgerWindowsFixture.h"
+#include "ledger/CalculatorWindow.h"
+#include "ledger/LedgerAddWindow.h"
 
 using namespace lhj;
 using namespace lhj::test;

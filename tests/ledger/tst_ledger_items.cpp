@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "LedgerAddWindow.h"
-#include "LedgerItemWindow.h"
 #include "LedgerWindowsFixture.h"
+#include "ledger/LedgerAddWindow.h"
+#include "ledger/LedgerItemWindow.h"
 #include "ui/ReportList.h"
 
 using namespace lhj;

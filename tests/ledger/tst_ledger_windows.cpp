@@ -7,9 +7,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "LedgerAddWindow.h"
-#include "LedgerEditWindow.h"
 #include "LedgerWindowsFixture.h"
+#include "ledger/LedgerAddWindow.h"
+#include "ledger/LedgerEditWindow.h"
 #include "ui/DateBox.h"
 
 using namespace lhj;

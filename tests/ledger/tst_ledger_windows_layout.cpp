@@ -8,13 +8,13 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "CalculatorWindow.h"
-#include "LedgerAddWindow.h"
-#include "LedgerEditWindow.h"
-#include "LedgerFilterWindow.h"
-#include "LedgerItemWindow.h"
 #include "LedgerWindowsFixture.h"
-#include "SettlementWindow.h"
+#include "ledger/CalculatorWindow.h"
+#include "ledger/LedgerAddWindow.h"
+#include "ledger/LedgerEditWindow.h"
+#include "ledger/LedgerFilterWindow.h"
+#include "ledger/LedgerItemWindow.h"
+#include "ledger/SettlementWindow.h"
 
 using namespace lhj;
 using namespace lhj::test;

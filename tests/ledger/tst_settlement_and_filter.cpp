@@ -7,9 +7,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "LedgerFilterWindow.h"
 #include "LedgerWindowsFixture.h"
-#include "SettlementWindow.h"
+#include "ledger/LedgerFilterWindow.h"
+#include "ledger/SettlementWindow.h"
 #include "ui/DateBox.h"
 
 using namespace lhj;

@@ -1,7 +1,8 @@
-#include "TempProgram.h"
+#include "support/TempProgram.h"
 
 #include <QTest>
 
+#include "program/RecordFiles.h"
 #include "text/Conversions.h"
 #include "text/Paths.h"
 
@@ -19,7 +20,7 @@ namespace lhj::test {
 
 TempProgram::TempProgram(Data data) {
     if (!tempDir_.isValid()) qFatal("TempProgram: no temporary folder");
-    program_ = std::make_unique<Program>(NormalizePath(tempDir_.path()));
+    program_ = std::make_unique<Program>(NormalizePath(tempDir_.path()), ProgramRecordFiles());
     SetProgram(program_.get());
     if (data == Data::Create && !program_->store.CreateDataFolderIfMissing()) qFatal("TempProgram: no data folder");
 }

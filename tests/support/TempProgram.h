@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-#include "Program.h"
+#include "app/Program.h"
 #include "records/Value.h"
 
 namespace lhj {

@@ -6,12 +6,13 @@
 #include <QPointer>
 #include <QTranslator>
 
-#include "Categories.h"
-#include "CommitOnIdle.h"
-#include "LedgerHooks.h"
-#include "LoginWindow.h"
-#include "Program.h"
-#include "QuitSignals.h"
+#include "app/Categories.h"
+#include "app/CommitOnIdle.h"
+#include "app/LoginWindow.h"
+#include "app/Program.h"
+#include "app/QuitSignals.h"
+#include "ledger/LedgerHooks.h"
+#include "program/RecordFiles.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ int main(int argc, char **argv) {
     // (the login window is hidden while the main window is open).
     QApplication::setQuitOnLastWindowClosed(false);
 
-    lhj::Program program(QCoreApplication::applicationDirPath());
+    lhj::Program program(QCoreApplication::applicationDirPath(), lhj::ProgramRecordFiles());
     lhj::SetProgram(&program);
     // The commits stop with this object, which goes before the program's store does.
     QObject commitContext;
