@@ -1,7 +1,7 @@
 #pragma once
 // AccountCreateWindow "用户注册": creates the single local account while login.edb holds none,
 // deletes it while one exists. Opened modally by 创建账号 of LoginWindow.
-#include <QDialog>
+#include "ui/DialogFrame.h"
 
 class QLabel;
 class QLineEdit;
@@ -11,7 +11,7 @@ namespace lhj {
 
 class LoginWindow;
 
-class AccountCreateWindow : public QDialog {
+class AccountCreateWindow : public DialogFrame {
     Q_OBJECT
 public:
     // `login` is refilled after a creation (may be null in tests).

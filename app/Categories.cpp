@@ -1,7 +1,7 @@
 #include "app/Categories.h"
 
 #include "app/Hooks.h"
-#include "app/MainWindow.h"
+#include "app/Pages.h"
 #include "app/Program.h"
 #include "ui/TabControl.h"
 
@@ -10,12 +10,10 @@ namespace lhj {
 void InstallCategoryHooks() { Hooks().AddCategoryTabsAll = AddCategoryTabsAll; }
 
 TabControl *CategoryTabsOfBook(const QString &book) {
-    MainWindow *window = TheMainWindow();
-    if (!window) return nullptr;
-    if (book == BookName::Ledger) return window->账务选择夹;
-    if (book == BookName::Notes) return window->记事本选择夹;
-    if (book == BookName::Bookmarks) return window->网址选择夹;
-    if (book == BookName::Contacts) return window->电话本选择夹;
+    if (book == BookName::Ledger) return PageOf(Page::Ledger).tabs;
+    if (book == BookName::Notes) return PageOf(Page::Notes).tabs;
+    if (book == BookName::Bookmarks) return PageOf(Page::Bookmarks).tabs;
+    if (book == BookName::Contacts) return PageOf(Page::Contacts).tabs;
     return nullptr;
 }
 
@@ -31,6 +29,10 @@ void AddCategoryTabs(TabControl &tabs, const QString &book) {
         const QString name = store.ReadField(CategoryRecord::Name).toText();
         if (!name.isEmpty() && store.ReadField(CategoryRecord::Book).toText() == book) tabs.addTab(name);
     }
+}
+
+QString CurrentTabCategory(const TabControl *tabs) {
+    return tabs ? tabs->tabTitle(tabs->currentIndex()).trimmed() : QString();
 }
 
 void RemoveCategoryTab(TabControl &tabs, const QString &title) {

@@ -18,6 +18,9 @@ void AddCategoryTabsAll();
 void AddCategoryTabs(TabControl &tabs, const QString &book);
 // The tab control of a book on MainWindow; nullptr for "进存销" or when no MainWindow exists.
 TabControl *CategoryTabsOfBook(const QString &book);
+// The category a book's list shows: the title of the current tab of `tabs`, leading and
+// trailing white space removed; empty without tabs (no MainWindow).
+QString CurrentTabCategory(const TabControl *tabs);
 // Removes the first tab whose title equals `title` exactly (the fixed first tab included).
 void RemoveCategoryTab(TabControl &tabs, const QString &title);
 

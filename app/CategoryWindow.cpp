@@ -11,60 +11,27 @@
 #include "app/ModalWindow.h"
 #include "app/Program.h"
 #include "text/Conversions.h"
+#include "ui/Controls.h"
 #include "ui/Desktop.h"
 #include "ui/ReportList.h"
 #include "ui/TabControl.h"
 
 namespace lhj {
 
-namespace {
-
-QPushButton *MakeButton(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry) {
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    return button;
-}
-
-QLabel *MakeLabel(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry) {
-    auto *label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    return label;
-}
-
-QLineEdit *MakeEdit(QWidget *parent, const QString &name, const QRect &geometry) {
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setGeometry(geometry);
-    return edit;
-}
-
-void Message(const QString &text) { TheDesktop().MessageBox(text, mb::Ok, QString()); }
-
-}   // namespace
-
-CategoryWindow::CategoryWindow(QWidget *parent) : QDialog(parent) {
+CategoryWindow::CategoryWindow(QWidget *parent) : DialogFrame(parent, QStringLiteral(" 账务分类管理"), 266, 325) {
     setObjectName(QStringLiteral("CategoryWindow"));
-    setWindowTitle(QStringLiteral(" 账务分类管理"));
-    setFixedSize(266, 325);
 
-    标签2 = MakeLabel(this, QStringLiteral("标签2"), QStringLiteral("所属大类:"), QRect(12, 14, 64, 20));
-    编辑框2 = MakeEdit(this, QStringLiteral("编辑框2"), QRect(80, 12, 172, 22));
+    标签2 = MakeLabel(this, QStringLiteral("标签2"), QStringLiteral("所属大类:"), 12, 14, 64, 20);
+    编辑框2 = MakeEdit(this, QStringLiteral("编辑框2"), 80, 12, 172, 22);
     编辑框2->setEnabled(false);
 
-    超级列表框1 = new ReportList(this);
-    超级列表框1->setObjectName(QStringLiteral("超级列表框1"));
-    超级列表框1->setGeometry(12, 44, 240, 190);
-    超级列表框1->addColumn(QStringLiteral("id"), 50);
-    超级列表框1->addColumn(QStringLiteral("分类名称"), 150);
+    超级列表框1 = MakeReportList(this, QStringLiteral("超级列表框1"), 12, 44, 240, 190,
+                                 {{QStringLiteral("id"), 50}, {QStringLiteral("分类名称"), 150}});
 
-    标签1 = MakeLabel(this, QStringLiteral("标签1"), QStringLiteral("分类名称:"), QRect(12, 248, 64, 20));
-    编辑框1 = MakeEdit(this, QStringLiteral("编辑框1"), QRect(80, 246, 172, 22));
-    按钮1 = MakeButton(this, QStringLiteral("按钮1"), QStringLiteral("添加"), QRect(80, 282, 76, 26));
-    按钮3 = MakeButton(this, QStringLiteral("按钮3"), QStringLiteral("删除"), QRect(176, 282, 76, 26));
+    标签1 = MakeLabel(this, QStringLiteral("标签1"), QStringLiteral("分类名称:"), 12, 248, 64, 20);
+    编辑框1 = MakeEdit(this, QStringLiteral("编辑框1"), 80, 246, 172, 22);
+    按钮1 = MakeButton(this, QStringLiteral("按钮1"), QStringLiteral("添加"), 80, 282, 76, 26);
+    按钮3 = MakeButton(this, QStringLiteral("按钮3"), QStringLiteral("删除"), 176, 282, 76, 26);
 
     connect(超级列表框1, &ReportList::currentItemChanged, this, [this](int) { OnCategoryListSelect(); });
     connect(按钮1, &QPushButton::clicked, this, [this] { OnCategoryAddClick(); });
@@ -81,7 +48,7 @@ void CategoryWindow::keyPressEvent(QKeyEvent *event) {
         event->accept();
         return;
     }
-    QDialog::keyPressEvent(event);
+    DialogFrame::keyPressEvent(event);
 }
 
 void CategoryWindow::OnCategoryWindowCreated() {
@@ -112,13 +79,13 @@ void CategoryWindow::OnCategoryAddClick() {
     const QString name = 编辑框1->text();
     // A name of blanks only would give a tab that lists every record of the book.
     if (name.trimmed().isEmpty()) {
-        Message(QStringLiteral("分类名不能为空"));
+        TheDesktop().MessageBox(QStringLiteral("分类名不能为空"));
         return;
     }
     RecordStore &store = Store();
     store.SelectRecordFile(CategoryRecord::Alias);
     if (!store.AddRecord({Value(name), Value(CurrentBookName())})) {
-        Message(QStringLiteral("添加记录出错!"));
+        TheDesktop().MessageBox(QStringLiteral("添加记录出错!"));
         return;
     }
     if (TabControl *tabs = CategoryTabsOfBook(编辑框2->text())) tabs->addTab(name);
@@ -130,7 +97,7 @@ void CategoryWindow::OnCategoryDeleteClick() {
     store.SelectRecordFile(CategoryRecord::Alias);
     const int item = 超级列表框1->currentItem();
     if (item < 0) {
-        Message(QStringLiteral("请选择个要删除的分类"));
+        TheDesktop().MessageBox(QStringLiteral("请选择个要删除的分类"));
         return;
     }
     const int number = ToInteger(超级列表框1->cellText(item, 0));
@@ -148,7 +115,7 @@ void CategoryWindow::OnCategoryDeleteClick() {
 void CategoryWindow::RefreshAfterCategoryChange() {
     FillCategoryList(CurrentBookName());
     CallHook(Hooks().FillLedgerGridForCategory, 编辑框1->text());
-    Message(QStringLiteral("操作已成功"));
+    TheDesktop().MessageBox(QStringLiteral("操作已成功"));
 }
 
 void OpenCategoryWindow() { RunModalWindow(new CategoryWindow(ModalWindowParent())); }

@@ -1,7 +1,7 @@
 #pragma once
 // CategoryWindow: lists, adds and deletes the categories of CurrentBookName, keeping the book's
 // tabs on MainWindow in step.
-#include <QDialog>
+#include "ui/DialogFrame.h"
 
 class QKeyEvent;
 class QLabel;
@@ -12,7 +12,7 @@ namespace lhj {
 
 class ReportList;
 
-class CategoryWindow : public QDialog {
+class CategoryWindow : public DialogFrame {
     Q_OBJECT
 public:
     explicit CategoryWindow(QWidget *parent = nullptr);

@@ -44,11 +44,6 @@ QStringList StockHeaders(const QString &sixth, const QString &seventh) {
 
 }   // namespace
 
-Grid *&LedgerGridRef() {
-    static Grid *grid = nullptr;
-    return grid;
-}
-
 int ColumnWidthOf(int base, double fraction) {
     // The product is a double truncated toward zero: 0.7 x 90 lies just below 63 and gives 62.
     const double product = double(base) * fraction;
@@ -56,12 +51,11 @@ int ColumnWidthOf(int base, double fraction) {
 }
 
 void SetUpGrids() {
-    MainWindow *w = TheMainWindow();
-    if (!w) return;
-    LedgerGridRef() = w->账务表格;
+    if (!TheMainWindow()) return;
+    LedgerGridRef() = PageOf(Page::Ledger).grid();
 
     // The task list: column 0 holds the record number unseen (width 0).
-    Grid &tasks = *w->任务表格;
+    Grid &tasks = *PageOf(Page::Tasks).grid();
     const int taskBase = tasks.width() - 10;
     tasks.setRowCount(1);
     tasks.setColumnWidth(0, 0);
@@ -70,38 +64,38 @@ void SetUpGrids() {
     const QStringList taskHeaders = {QStringLiteral("任务ID"), QStringLiteral("任务标题"), QStringLiteral("到期时间"),
                                      QStringLiteral("剩余时间"), QStringLiteral("状态")};
     for (int c = 0; c < taskHeaders.size(); ++c) tasks.setCellText(0, c, taskHeaders[c]);
-    CallHook(Hooks().FillTaskList);
+    CallHook(HooksOf(Page::Tasks).refresh);
 
     // A reminder window opened by the task fill may have closed MainWindow meanwhile.
-    w = TheMainWindow();
-    if (!w) return;
+    if (!TheMainWindow()) return;
+    const PageHandle &stockPage = PageOf(Page::Stock);
     const std::vector<double> stock = {0.1, 0.25, 0.1, 0.15, 0.1, 0.1, 0.1, 0.1};
     const GridLayout layouts[] = {
-        {w->电话本表格,
+        {PageOf(Page::Contacts).grid(),
          20,
          false,
          {0.2, 0.2, 0.2, 0.2, 0.2},
          {QStringLiteral("记录ID"), QStringLiteral("联系人"), QStringLiteral("联系电话"), QStringLiteral("联系手机"),
           QStringLiteral("联系QQ")}},
-        {w->账务表格,
+        {PageOf(Page::Ledger).grid(),
          20,
          false,
          {0.1, 0.2, 0.2, 0.2, 0.1, 0.1, 0.1},
          {QStringLiteral("记录ID"), QStringLiteral("记录时间"), QStringLiteral("项目名称"), QStringLiteral("金额(元)"),
           QStringLiteral("备注"), QStringLiteral("性质"), QStringLiteral("状态")}},
-        {w->记事本表格,
+        {PageOf(Page::Notes).grid(),
          20,
          false,
          {0.1, 0.2, 0.7},
          {QStringLiteral("记录ID"), QStringLiteral("时间"), QStringLiteral("记录标题")}},
-        {w->网址表格,
+        {PageOf(Page::Bookmarks).grid(),
          20,
          false,
          {0.2, 0.4, 0.4},
          {QStringLiteral("记录ID"), QStringLiteral("网址标题"), QStringLiteral("网址")}},
-        {w->进货表格, 20, true, stock, StockHeaders(QStringLiteral("进价"), QStringLiteral("实收"))},
-        {w->售货表格, 20, true, stock, StockHeaders(QStringLiteral("售价"), QStringLiteral("实收"))},
-        {w->库存表格, 20, true, stock, StockHeaders(QStringLiteral("进价"), QStringLiteral("售价"))},
+        {stockPage.grid(1), 20, true, stock, StockHeaders(QStringLiteral("进价"), QStringLiteral("实收"))},
+        {stockPage.grid(0), 20, true, stock, StockHeaders(QStringLiteral("售价"), QStringLiteral("实收"))},
+        {stockPage.grid(2), 20, true, stock, StockHeaders(QStringLiteral("进价"), QStringLiteral("售价"))},
     };
     for (const GridLayout &layout : layouts) SetUpGrid(layout);
 }

@@ -1,57 +1,48 @@
 #pragma once
-// Calls from the application core into subsystems that sit above it. Each subsystem fills its
-// entries when the program starts (InstallLedgerHooks() and so on); an empty entry does nothing.
+// Calls from the application core into the subsystems that sit above it: one hooks struct per
+// page of MainWindow, and a few calls of the core's own windows. Each subsystem fills its entries
+// when the program starts (InstallLedgerHooks() and so on); an empty entry does nothing.
 #include <QString>
+#include <array>
 #include <functional>
 
-class QWidget;
+#include "app/Pages.h"
 
 namespace lhj {
 
+// The events of one list of a page.
+struct ListHooks {
+    std::function<void(int index)> toolbarClick;   // the toolbar item's index, separators counted
+    std::function<void()> gridDoubleClick;         // the grid has put its cursor on the cell
+    std::function<void()> gridRightClick;
+};
+
+struct PageHooks {
+    // Fills the page's list: the main toolbar's button of the page, and for the task list the
+    // grid set-up at MainWindow's creation and every resize.
+    std::function<void()> refresh;
+    std::function<void()> tabChange;       // the user chose another tab (never the program)
+    std::function<void()> tabExtraEvent;   // a double-click on a tab
+    std::function<void()> buttonClick;     // the page's button (添加任务)
+    std::array<ListHooks, kMaxPageLists> lists;
+};
+
 struct AppHooks {
-    // Categories (filled by the category code of the core)
+    std::array<PageHooks, kPageCount> pages;
+    PageHooks &page(Page p) { return pages[size_t(p)]; }
+
+    // Categories (filled by the category code of the core): the tabs of the four books.
     std::function<void()> AddCategoryTabsAll;
-    // Ledger
-    std::function<void()> RefreshLedgerGrid;
-    std::function<void(int index)> OnLedgerToolbarClick;
-    std::function<void()> OnLedgerTabChange;
-    std::function<void()> OnLedgerTabExtraEvent;
-    std::function<void()> OnLedgerGridDoubleClick;
     // The ledger list of one category with no other filter (CategoryWindow after a change).
     std::function<void(const QString &category)> FillLedgerGridForCategory;
-    // Stock
-    std::function<void()> RefreshSalesList;
-    std::function<void()> OnCompanyTabChange;
-    std::function<void(int index)> OnSalesToolbarClick;
-    std::function<void(int index)> OnPurchaseToolbarClick;
-    std::function<void(int index)> OnStockToolbarClick;
-    std::function<void()> OnSalesGridDoubleClick;
-    std::function<void()> OnPurchaseGridDoubleClick;
-    std::function<void()> OnStockGridDoubleClick;
-    std::function<void()> OnStockGridRightClick;
-    // Tasks
-    std::function<void()> FillTaskList;
-    std::function<void()> OnMainAddTaskClick;
-    std::function<void()> OnTaskGridDoubleClick;
-    // Record books
-    std::function<void()> FillContactGrid;
-    std::function<void()> FillNoteGrid;
-    std::function<void()> FillBookmarkGrid;
-    std::function<void()> OnContactTabChange;
-    std::function<void()> OnNoteTabChange;
-    std::function<void()> OnBookmarkTabChange;
-    std::function<void(int index)> OnContactToolbarClick;
-    std::function<void(int index)> OnNoteToolbarClick;
-    std::function<void(int index)> OnBookmarkToolbarClick;
-    std::function<void()> OnContactGridDoubleClick;
-    std::function<void()> OnNoteGridDoubleClick;
-    std::function<void()> OnBookmarkGridDoubleClick;
-    std::function<void()> OnBookmarkGridRightClick;
-    // Maintenance
+    // "数据管理" and the tray menu's 备份还原.
     std::function<void()> OpenSettingsWindow;
+    // 时钟1: every second while MainWindow is open.
+    std::function<void()> OnMainWindowTimer;
 };
 
 AppHooks &Hooks();
+inline PageHooks &HooksOf(Page page) { return Hooks().page(page); }
 
 // Runs a hook when it is set.
 template <typename F, typename... Args>

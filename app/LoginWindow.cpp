@@ -15,6 +15,7 @@
 #include <QStringDecoder>
 
 #include "app/AccountCreateWindow.h"
+#include "app/BasicSettings.h"
 #include "app/CoreRecords.h"
 #include "app/MainWindow.h"
 #include "app/Program.h"
@@ -23,6 +24,7 @@
 #include "text/IniFile.h"
 #include "text/Paths.h"
 #include "ui/Banner.h"
+#include "ui/Controls.h"
 #include "ui/Desktop.h"
 #include "ui/Skin.h"
 
@@ -32,10 +34,6 @@ const QString LoginWindow::Caption = QStringLiteral("岚衡记2009V4.1 专注于
 
 namespace {
 
-const QString FastModeSection = QStringLiteral("模式");
-const QString FastModeKey = QStringLiteral("模式");
-const QString FastModeOn = QStringLiteral("高速");
-const QString FastModeOff = QStringLiteral("皮肤");
 constexpr qint64 MaxRememberedFileBytes = 64 * 1024;   // far above any password; larger is not ours
 
 void ShowMessage(const QString &text) { TheDesktop().MessageBox(text, mb::Ok, QString()); }
@@ -69,32 +67,6 @@ QIcon ProgramIconPicture() {
     return QIcon(picture);
 }
 
-// A label 22 pixels high, its text centred vertically beside the box it names.
-QLabel *MakeLabel(QWidget *parent, const QString &name, const QString &text, int x, int y) {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->setGeometry(x, y, label->sizeHint().width(), 22);
-    return label;
-}
-
-QPushButton *MakeButton(QWidget *parent, const QString &name, const QString &text, const QRect &geometry) {
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);   // Enter never clicks a button by itself
-    button->setDefault(false);
-    button->setGeometry(geometry);
-    return button;
-}
-
-QCheckBox *MakeCheckBox(QWidget *parent, const QString &name, const QString &text, int x, int y) {
-    auto *box = new QCheckBox(text, parent);
-    box->setObjectName(name);
-    box->setGeometry(x, y, box->sizeHint().width() + 4, 22);
-    return box;
-}
-
 }   // namespace
 
 bool FindUserAccount(const QString &name) {
@@ -120,30 +92,21 @@ void LoginWindow::BuildControls() {
     setFixedSize(416, 264);
     setWindowIcon(ProgramIconPicture());
 
-    图片框1 = new QLabel(this);
-    图片框1->setObjectName(QStringLiteral("图片框1"));
-    图片框1->setGeometry(-27, 0, 439, 66);
+    图片框1 = Place(new QLabel(this), QStringLiteral("图片框1"), -27, 0, 439, 66);
     图片框1->setPixmap(BannerPicture(QSize(439, 66)));
 
-    标签1 = MakeLabel(this, QStringLiteral("标签1"), QStringLiteral("账号:"), 90, 97);
-    组合框1 = new QComboBox(this);
-    组合框1->setObjectName(QStringLiteral("组合框1"));
-    组合框1->setEditable(true);
-    组合框1->setCompleter(nullptr);   // after setEditable, which installs one
-    组合框1->setInsertPolicy(QComboBox::NoInsert);
-    组合框1->setGeometry(122, 98, 175, 22);
+    标签1 = MakeLabel(this, QStringLiteral("标签1"), QStringLiteral("账号:"), 90, 97, kFitText, 22);
+    组合框1 = MakeEditableCombo(this, QStringLiteral("组合框1"), 122, 98, 175);
 
-    标签2 = MakeLabel(this, QStringLiteral("标签2"), QStringLiteral("密码:"), 90, 129);
-    编辑框1 = new QLineEdit(this);
-    编辑框1->setObjectName(QStringLiteral("编辑框1"));
+    标签2 = MakeLabel(this, QStringLiteral("标签2"), QStringLiteral("密码:"), 90, 129, kFitText, 22);
+    编辑框1 = MakeEdit(this, QStringLiteral("编辑框1"), 122, 129, 175);
     编辑框1->setEchoMode(QLineEdit::Password);
-    编辑框1->setGeometry(122, 129, 175, 22);
     编辑框1->installEventFilter(this);
 
     选择框2 = MakeCheckBox(this, QStringLiteral("选择框2"), QStringLiteral("记住密码"), 305, 128);
     选择框1 = MakeCheckBox(this, QStringLiteral("选择框1"), QStringLiteral("简洁高速模式"), 305, 157);
-    按钮1 = MakeButton(this, QStringLiteral("按钮1"), QStringLiteral("确认登陆"), QRect(120, 160, 84, 26));
-    按钮2 = MakeButton(this, QStringLiteral("按钮2"), QStringLiteral("创建账号"), QRect(213, 160, 82, 26));
+    按钮1 = MakeButton(this, QStringLiteral("按钮1"), QStringLiteral("确认登陆"), 120, 160, 84, 26);
+    按钮2 = MakeButton(this, QStringLiteral("按钮2"), QStringLiteral("创建账号"), 213, 160, 82, 26);
 
     // clicked, never toggled: the program itself checks 选择框1 at start.
     connect(选择框1, &QCheckBox::clicked, this, [this] { OnLoginFastModeClick(); });
@@ -152,7 +115,6 @@ void LoginWindow::BuildControls() {
 }
 
 void LoginWindow::OnLoginWindowCreated() {
-    settingsPath_ = JoinPath(ProgramDirectory(), QStringLiteral("\\基本.ini"));
     LoadFastModeSetting();
     setWindowTitle(Caption);
     if (!CheckSingleInstance()) return;
@@ -163,9 +125,9 @@ void LoginWindow::OnLoginWindowCreated() {
 }
 
 void LoginWindow::LoadFastModeSetting() {
-    QString mode = ReadIniItem(settingsPath_, FastModeSection, FastModeKey);
-    if (mode.isEmpty()) mode = FastModeOn;   // missing file or key: high-speed mode
-    if (mode == FastModeOn) 选择框1->setChecked(true);
+    QString mode = BasicSettings().Mode();
+    if (mode.isEmpty()) mode = BasicSettings::FastMode;   // missing file or key: high-speed mode
+    if (mode == BasicSettings::FastMode) 选择框1->setChecked(true);
 }
 
 bool LoginWindow::CheckSingleInstance() {
@@ -199,17 +161,12 @@ QString LoginWindow::RememberedPasswordFile() const {
     return JoinPath(ProgramDirectory(), QStringLiteral("\\pass.dat"));
 }
 
-QString LoginWindow::RememberPassPhrase() const {
-    const QString phrase = ReadIniItem(settingsPath_, QStringLiteral("设置"), QStringLiteral("RememberPassPhrase"));
-    return phrase.isEmpty() ? QStringLiteral("kov-bramt") : phrase;
-}
-
 void LoginWindow::RestoreRememberedPassword() {
     QByteArray bytes;
     QFile file(RememberedPasswordFile());
     if (file.open(QIODevice::ReadOnly) && file.size() <= MaxRememberedFileBytes) bytes = file.readAll();
     // A file that does not decrypt, or whose bytes are not text, remembers nothing.
-    const QByteArray plain = DecryptBytes(bytes, RememberPassPhrase());
+    const QByteArray plain = DecryptBytes(bytes, BasicSettings().RememberPassPhrase());
     QStringDecoder decoder(QStringDecoder::Utf8);
     QString password = decoder.decode(plain);
     if (decoder.hasError() || password.contains(QChar(0))) password.clear();
@@ -247,7 +204,7 @@ void LoginWindow::OnLoginConfirmClick() {
         const QString hash = HashPassword(password);
         if (!hash.isEmpty()) Store().ModifyRecord({Omitted, Value(hash)});
     }
-    WriteRememberedPassword(选择框2->isChecked() ? EncryptBytes(password.toUtf8(), RememberPassPhrase())
+    WriteRememberedPassword(选择框2->isChecked() ? EncryptBytes(password.toUtf8(), BasicSettings().RememberPassPhrase())
                                                  : QByteArray());
     hide();
     ++loginDepth_;
@@ -261,7 +218,7 @@ void LoginWindow::OnLoginPasswordKeyDown(int keyCode) {
 }
 
 void LoginWindow::OnLoginFastModeClick() {
-    WriteIniItem(settingsPath_, FastModeSection, FastModeKey, 选择框1->isChecked() ? FastModeOn : FastModeOff);
+    BasicSettings().SetMode(选择框1->isChecked() ? BasicSettings::FastMode : BasicSettings::SkinMode);
 }
 
 void LoginWindow::OnLoginCreateAccountClick() {

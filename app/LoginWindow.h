@@ -56,12 +56,8 @@ public:
     // as they were, the skin as it is.
     void ShowForRelogin();
 
-    // ProgramDirectory + "\基本.ini", set at creation.
-    const QString &SettingsPath() const { return settingsPath_; }
     // ProgramDirectory + "\pass.dat".
     QString RememberedPasswordFile() const;
-    // 基本.ini [设置] RememberPassPhrase, "kov-bramt" when not set.
-    QString RememberPassPhrase() const;
 
     static const QString Caption;   // "岚衡记2009V4.1 专注于中小企业和家庭 信息化理财"
 
@@ -73,7 +69,6 @@ private:
     void BuildControls();
     void WriteRememberedPassword(const QByteArray &bytes);
 
-    QString settingsPath_;
     bool ending_ = false;
     int loginDepth_ = 0;   // OnLoginConfirmClick frames waiting in the main window
 };

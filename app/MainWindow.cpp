@@ -15,14 +15,15 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "app/BasicSettings.h"
 #include "app/CoreRecords.h"
 #include "app/GridSetUp.h"
 #include "app/Hooks.h"
 #include "app/LoginWindow.h"
 #include "app/Program.h"
-#include "text/IniFile.h"
 #include "text/Paths.h"
 #include "ui/Banner.h"
+#include "ui/Controls.h"
 #include "ui/Desktop.h"
 #include "ui/Grid.h"
 #include "ui/HtmlView.h"
@@ -42,46 +43,12 @@ constexpr int kToolbarHeight = 26;
 
 int NotBelowZero(int value) { return std::max(0, value); }
 
-template <typename T>
-T *Named(T *widget, const QString &name) {
-    widget->setObjectName(name);
-    return widget;
-}
-
-Grid *MakeGrid(QWidget *parent, const QString &name, int x, int y, int w, int h) {
-    auto *grid = Named(new Grid(parent), name);
-    grid->setGeometry(x, y, w, h);
-    return grid;
-}
-
-TabControl *MakeTabs(QWidget *parent, const QString &name, const QStringList &titles) {
-    auto *tabs = Named(new TabControl(parent), name);
-    tabs->setGeometry(8, 8, 562, 433);
-    for (const QString &title : titles) tabs->addTab(title);
-    return tabs;
-}
-
-// A toolbar of the given items; an empty caption is a separator.
-Toolbar *MakeToolbar(QWidget *parent, const QString &name, int x, int y, int w, const QStringList &items) {
-    auto *bar = Named(new Toolbar(parent), name);
-    bar->setGeometry(x, y, w, kToolbarHeight);
-    for (const QString &item : items) {
-        if (item.isEmpty())
-            bar->addSeparator();
-        else
-            bar->addButton(item);
-    }
-    return bar;
-}
-
-QLabel *MakeHint(QWidget *parent, const QString &name, const QString &text) {
-    auto *label = Named(new QLabel(text, parent), name);
-    label->setGeometry(400, 38, 150, 20);
+// The hint beside a list's toolbar: grey text at the right.
+void StyleHint(QLabel *label) {
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, QColor(0x80, 0x80, 0x80));
     label->setPalette(p);
-    return label;
 }
 
 // The picture at the top right: the program's name on a soft blue band.
@@ -119,14 +86,14 @@ QIcon GlyphIcon(const QString &glyph, const QColor &colour) {
 
 MainWindow *TheMainWindow() { return g_mainWindow; }
 
-QString &CurrentBookName() {
-    static QString name;
-    return name;
+const PageHandle &PageOf(Page page) {
+    static const PageHandle none;
+    return g_mainWindow ? g_mainWindow->page(page) : none;
 }
 
-QString &DefaultViewPath() {
-    static QString path;
-    return path;
+CoreState &TheCoreState() {
+    static CoreState state;
+    return state;
 }
 
 MainWindow::MainWindow(LoginWindow *login) : QWidget(nullptr, Qt::Window), login_(login) {
@@ -139,8 +106,8 @@ MainWindow::MainWindow(LoginWindow *login) : QWidget(nullptr, Qt::Window), login
     BuildPages();
     BuildTray();
     ConnectPages();
-    超文本浏览框1->setAddress(ReadIniItem(JoinPath(ProgramDirectory(), QStringLiteral("/基本.ini")),
-                                          QStringLiteral("设置"), QStringLiteral("SidePanelAddress")));
+    时钟1->start();
+    超文本浏览框1->setAddress(BasicSettings().SidePanelAddress());
     OnMainWindowCreated();
 }
 
@@ -159,11 +126,9 @@ QIcon MainWindow::ProgramIcon() const {
 }
 
 void MainWindow::BuildControls() {
-    外形框2 = Named(new QFrame(this), QStringLiteral("外形框2"));
-    外形框2->setGeometry(16, 8, 376, 72);
+    外形框2 = MakeFrame(this, QStringLiteral("外形框2"), 16, 8, 376, 72);
     外形框2->setFrameShape(QFrame::NoFrame);
-    工具条1 = Named(new Toolbar(外形框2), QStringLiteral("工具条1"));
-    工具条1->setGeometry(5, -3, 380, 72);
+    工具条1 = MakeToolbar(外形框2, QStringLiteral("工具条1"), 5, -3, 380, 72, {});
     QFont song(QStringLiteral("宋体"));
     工具条1->setFont(song);
     const struct {
@@ -179,65 +144,66 @@ void MainWindow::BuildControls() {
         工具条1->button(index)->setFixedWidth(60);
     }
 
-    高级选择夹1 = Named(new TabControl(this), QStringLiteral("高级选择夹1"));
-    高级选择夹1->setGeometry(14, 82, 831, 456);
-    for (const char *title : {" 提醒 ", " 电话本 ", " 网址收藏 ", " 记事本 ", " 流水账 ", "公司账务"})
-        高级选择夹1->addTab(QString::fromUtf8(title));
+    高级选择夹1 = MakeTabs(this, QStringLiteral("高级选择夹1"), 14, 82, 831, 456,
+                           {QStringLiteral(" 提醒 "), QStringLiteral(" 电话本 "), QStringLiteral(" 网址收藏 "),
+                            QStringLiteral(" 记事本 "), QStringLiteral(" 流水账 "), QStringLiteral("公司账务")});
 
-    图片框1 = Named(new QLabel(this), QStringLiteral("图片框1"));
-    图片框1->setGeometry(616, 8, 234, 60);
+    图片框1 = MakeLabel(this, QStringLiteral("图片框1"), QString(), 616, 8, 234, 60);
     图片框1->setPixmap(BannerPicture(QSize(234, 60)));
 
-    外形框1 = Named(new QFrame(this), QStringLiteral("外形框1"));
-    外形框1->setGeometry(592, 119, 248, 403);
+    外形框1 = MakeFrame(this, QStringLiteral("外形框1"), 592, 119, 248, 403);
     外形框1->setFrameShape(QFrame::StyledPanel);
     外形框1->setFrameShadow(QFrame::Sunken);
-    超文本浏览框1 = Named(new HtmlView(外形框1), QStringLiteral("超文本浏览框1"));
-    超文本浏览框1->setGeometry(16, 9, 225, 389);
+    超文本浏览框1 = Place(new HtmlView(外形框1), QStringLiteral("超文本浏览框1"), 16, 9, 225, 389);
+
+    时钟1 = new QTimer(this);
+    时钟1->setObjectName(QStringLiteral("时钟1"));
+    时钟1->setInterval(1000);
 }
 
 void MainWindow::BuildPages() {
+    const QRect tabsRect(8, 8, 562, 433);
+    auto tabs = [&](QWidget *page, const char *name, const QStringList &titles) {
+        return MakeTabs(page, QString::fromUtf8(name), tabsRect.x(), tabsRect.y(), tabsRect.width(), tabsRect.height(),
+                        titles);
+    };
+    const QString sep;
+    const QStringList bookItems = {sep, QStringLiteral("增加记录"), sep, QStringLiteral("分类管理"),
+                                   sep, QStringLiteral("查找记录"), sep};
+
     // page 0: tasks
     QWidget *page = 高级选择夹1->page(0);
-    任务选择夹 = MakeTabs(page, QStringLiteral("任务选择夹"),
-                          {QStringLiteral(" 今日任务 "), QStringLiteral(" 未完成任务 "), QStringLiteral(" 已完成任务 "),
-                           QStringLiteral("  过期任务  ")});
+    任务选择夹 = tabs(page, "任务选择夹",
+                      {QStringLiteral(" 今日任务 "), QStringLiteral(" 未完成任务 "), QStringLiteral(" 已完成任务 "),
+                       QStringLiteral("  过期任务  ")});
     任务表格 = MakeGrid(page, QStringLiteral("任务表格"), 16, 48, 546, 384);
-    按钮1 = Named(new QPushButton(QStringLiteral("添加任务"), page), QStringLiteral("按钮1"));
-    按钮1->setGeometry(750, 8, 76, 24);
-    按钮1->setAutoDefault(false);
+    按钮1 = MakeButton(page, QStringLiteral("按钮1"), QStringLiteral("添加任务"), 750, 8, 76, 24);
 
-    const QString sep;
     // page 1: phone book
     page = 高级选择夹1->page(1);
-    电话本选择夹 = MakeTabs(page, QStringLiteral("电话本选择夹"), {QStringLiteral("常用联系")});
-    工具条4 =
-        MakeToolbar(page, QStringLiteral("工具条4"), 18, 42, 545,
-                    {sep, QStringLiteral("增加记录"), sep, QStringLiteral("分类管理"), sep, QStringLiteral("查找记录"),
-                     sep, QStringLiteral("打印表格"), sep, QStringLiteral("excel"), sep});
+    电话本选择夹 = tabs(page, "电话本选择夹", {QStringLiteral("常用联系")});
+    工具条4 = MakeToolbar(page, QStringLiteral("工具条4"), 18, 42, 545, kToolbarHeight,
+                          bookItems + QStringList{QStringLiteral("打印表格"), sep, QStringLiteral("excel"), sep});
     电话本表格 = MakeGrid(page, QStringLiteral("电话本表格"), 17, 70, 545, 362);
 
     // page 2: favourites
     page = 高级选择夹1->page(2);
-    网址选择夹 = MakeTabs(page, QStringLiteral("网址选择夹"), {QStringLiteral("常用网址")});
-    工具条2 =
-        MakeToolbar(page, QStringLiteral("工具条2"), 18, 42, 543,
-                    {sep, QStringLiteral("增加记录"), sep, QStringLiteral("分类管理"), sep, QStringLiteral("查找记录"),
-                     sep, QStringLiteral("打印表格"), sep, QStringLiteral("EXCEL"), sep});
+    网址选择夹 = tabs(page, "网址选择夹", {QStringLiteral("常用网址")});
+    工具条2 = MakeToolbar(page, QStringLiteral("工具条2"), 18, 42, 543, kToolbarHeight,
+                          bookItems + QStringList{QStringLiteral("打印表格"), sep, QStringLiteral("EXCEL"), sep});
     网址表格 = MakeGrid(page, QStringLiteral("网址表格"), 19, 70, 543, 362);
 
     // page 3: notepad
     page = 高级选择夹1->page(3);
-    记事本选择夹 = MakeTabs(page, QStringLiteral("记事本选择夹"), {QStringLiteral("日常事务")});
-    工具条3 = MakeToolbar(page, QStringLiteral("工具条3"), 19, 43, 544,
-                          {sep, QStringLiteral("增加记录"), sep, QStringLiteral("分类管理"), sep,
-                           QStringLiteral("查找记录"), sep, QStringLiteral("打印此页"), sep, QStringLiteral("EXCEL")});
+    记事本选择夹 = tabs(page, "记事本选择夹", {QStringLiteral("日常事务")});
+    工具条3 = MakeToolbar(page, QStringLiteral("工具条3"), 19, 43, 544, kToolbarHeight,
+                          bookItems + QStringList{QStringLiteral("打印此页"), sep, QStringLiteral("EXCEL")});
     记事本表格 = MakeGrid(page, QStringLiteral("记事本表格"), 18, 72, 544, 363);
 
     // page 4: ledger
     page = 高级选择夹1->page(4);
-    账务选择夹 = MakeTabs(page, QStringLiteral("账务选择夹"), {QStringLiteral("基本账务")});
-    流水工具条 = MakeToolbar(page, QStringLiteral("流水工具条"), 19, 42, 543,
+    账务选择夹 = tabs(page, "账务选择夹", {QStringLiteral("基本账务")});
+    流水工具条 = MakeToolbar(page, QStringLiteral("流水工具条"), 19, 42, 543, kToolbarHeight,
                              {QStringLiteral("加账"), sep, QStringLiteral("显示"), sep, QStringLiteral("项目"), sep,
                               QStringLiteral("分类"), sep, QStringLiteral("结算"), sep, QStringLiteral("打印"), sep,
                               QStringLiteral("导出")});
@@ -245,25 +211,27 @@ void MainWindow::BuildPages() {
 
     // page 5: stock, each list on its own tab of 公司选择夹
     page = 高级选择夹1->page(5);
-    公司选择夹 = MakeTabs(page, QStringLiteral("公司选择夹"),
-                          {QStringLiteral(" 售货记录 "), QStringLiteral(" 进货记录 "), QStringLiteral(" 库存管理 ")});
+    公司选择夹 = tabs(page, "公司选择夹",
+                      {QStringLiteral(" 售货记录 "), QStringLiteral(" 进货记录 "), QStringLiteral(" 库存管理 ")});
     const QString print = QStringLiteral("打印表格"), view = QStringLiteral("调整显示"),
                   excel = QStringLiteral("EXCEL");
+    const QString moveHint = QStringLiteral("双击进行修改删除");
     QWidget *tab = 公司选择夹->controlPage(0);
-    售工具条 = MakeToolbar(tab, QStringLiteral("售工具条"), 10, 35, 380,
+    售工具条 = MakeToolbar(tab, QStringLiteral("售工具条"), 10, 35, 380, kToolbarHeight,
                            {QStringLiteral("商品售出"), sep, view, sep, print, sep, excel});
-    售货提示 = MakeHint(tab, QStringLiteral("售货提示"), QStringLiteral("双击进行修改删除"));
+    售货提示 = MakeLabel(tab, QStringLiteral("售货提示"), moveHint, 400, 38, 150, 20);
     售货表格 = MakeGrid(tab, QStringLiteral("售货表格"), 8, 64, 546, 362);
     tab = 公司选择夹->controlPage(1);
-    进工具条 = MakeToolbar(tab, QStringLiteral("进工具条"), 9, 35, 380,
+    进工具条 = MakeToolbar(tab, QStringLiteral("进工具条"), 9, 35, 380, kToolbarHeight,
                            {QStringLiteral("增加库存"), sep, view, sep, print, sep, excel});
-    进货提示 = MakeHint(tab, QStringLiteral("进货提示"), QStringLiteral("双击进行修改删除"));
+    进货提示 = MakeLabel(tab, QStringLiteral("进货提示"), moveHint, 400, 38, 150, 20);
     进货表格 = MakeGrid(tab, QStringLiteral("进货表格"), 8, 64, 546, 362);
     tab = 公司选择夹->controlPage(2);
-    存工具条 = MakeToolbar(tab, QStringLiteral("存工具条"), 10, 35, 380,
+    存工具条 = MakeToolbar(tab, QStringLiteral("存工具条"), 10, 35, 380, kToolbarHeight,
                            {QStringLiteral("库存分类"), sep, view, sep, print, sep, excel});
-    库存提示 = MakeHint(tab, QStringLiteral("库存提示"), QStringLiteral("双击查看明细,右击修改"));
+    库存提示 = MakeLabel(tab, QStringLiteral("库存提示"), QStringLiteral("双击查看明细,右击修改"), 400, 38, 150, 20);
     库存表格 = MakeGrid(tab, QStringLiteral("库存表格"), 9, 64, 545, 362);
+    for (QLabel *hint : {售货提示, 进货提示, 库存提示}) StyleHint(hint);
 
     // The lists' column counts come from the window layout; SetUpGrids writes their headers.
     任务表格->setColumnCount(5);
@@ -272,6 +240,21 @@ void MainWindow::BuildPages() {
     记事本表格->setColumnCount(3);
     网址表格->setColumnCount(3);
     for (Grid *grid : {进货表格, 售货表格, 库存表格}) grid->setColumnCount(8);
+
+    auto handle = [this](Page p, TabControl *tabs, std::initializer_list<PageList> lists) {
+        PageHandle &h = pages_[size_t(p)];
+        h.window = this;
+        h.tabs = tabs;
+        std::copy(lists.begin(), lists.end(), h.lists.begin());
+    };
+    handle(Page::Tasks, 任务选择夹, {{nullptr, 任务表格, nullptr}});
+    pages_[size_t(Page::Tasks)].button = 按钮1;
+    handle(Page::Contacts, 电话本选择夹, {{工具条4, 电话本表格, nullptr}});
+    handle(Page::Bookmarks, 网址选择夹, {{工具条2, 网址表格, nullptr}});
+    handle(Page::Notes, 记事本选择夹, {{工具条3, 记事本表格, nullptr}});
+    handle(Page::Ledger, 账务选择夹, {{流水工具条, 账务表格, nullptr}});
+    handle(Page::Stock, 公司选择夹,
+           {{售工具条, 售货表格, 售货提示}, {进工具条, 进货表格, 进货提示}, {存工具条, 库存表格, 库存提示}});
 }
 
 void MainWindow::BuildTray() {
@@ -298,43 +281,26 @@ void MainWindow::BuildTray() {
 }
 
 void MainWindow::ConnectPages() {
-    AppHooks &h = Hooks();
     connect(工具条1, &Toolbar::clicked, this, &MainWindow::OnMainToolbarClick);
+    connect(时钟1, &QTimer::timeout, this, [] { CallHook(Hooks().OnMainWindowTimer); });
     // Hooks are looked up at the time of the event, so a subsystem installed later still serves.
-    auto toolbar = [&](Toolbar *bar, std::function<void(int)> AppHooks::*hook) {
-        connect(bar, &Toolbar::clicked, this, [&h, hook](int index) { CallHook(h.*hook, index); });
-    };
-    auto event = [&](auto *sender, auto signal, std::function<void()> AppHooks::*hook) {
-        connect(sender, signal, this, [&h, hook] { CallHook(h.*hook); });
-    };
-    // tasks
-    event(按钮1, &QPushButton::clicked, &AppHooks::OnMainAddTaskClick);
-    event(任务表格, &Grid::cellDoubleClicked, &AppHooks::OnTaskGridDoubleClick);
-    // phone book, favourites, notepad
-    event(电话本选择夹, &TabControl::tabChanged, &AppHooks::OnContactTabChange);
-    toolbar(工具条4, &AppHooks::OnContactToolbarClick);
-    event(电话本表格, &Grid::cellDoubleClicked, &AppHooks::OnContactGridDoubleClick);
-    event(网址选择夹, &TabControl::tabChanged, &AppHooks::OnBookmarkTabChange);
-    toolbar(工具条2, &AppHooks::OnBookmarkToolbarClick);
-    event(网址表格, &Grid::cellDoubleClicked, &AppHooks::OnBookmarkGridDoubleClick);
-    event(网址表格, &Grid::cellRightClicked, &AppHooks::OnBookmarkGridRightClick);
-    event(记事本选择夹, &TabControl::tabChanged, &AppHooks::OnNoteTabChange);
-    toolbar(工具条3, &AppHooks::OnNoteToolbarClick);
-    event(记事本表格, &Grid::cellDoubleClicked, &AppHooks::OnNoteGridDoubleClick);
-    // ledger
-    event(账务选择夹, &TabControl::tabChanged, &AppHooks::OnLedgerTabChange);
-    event(账务选择夹, &TabControl::tabDoubleClicked, &AppHooks::OnLedgerTabExtraEvent);
-    toolbar(流水工具条, &AppHooks::OnLedgerToolbarClick);
-    event(账务表格, &Grid::cellDoubleClicked, &AppHooks::OnLedgerGridDoubleClick);
-    // stock
-    event(公司选择夹, &TabControl::tabChanged, &AppHooks::OnCompanyTabChange);
-    toolbar(售工具条, &AppHooks::OnSalesToolbarClick);
-    toolbar(进工具条, &AppHooks::OnPurchaseToolbarClick);
-    toolbar(存工具条, &AppHooks::OnStockToolbarClick);
-    event(售货表格, &Grid::cellDoubleClicked, &AppHooks::OnSalesGridDoubleClick);
-    event(进货表格, &Grid::cellDoubleClicked, &AppHooks::OnPurchaseGridDoubleClick);
-    event(库存表格, &Grid::cellDoubleClicked, &AppHooks::OnStockGridDoubleClick);
-    event(库存表格, &Grid::cellRightClicked, &AppHooks::OnStockGridRightClick);
+    for (size_t p = 0; p < kPageCount; ++p) {
+        const PageHandle &h = pages_[p];
+        auto hooks = [p]() -> PageHooks & { return Hooks().pages[p]; };
+        connect(h.tabs, &TabControl::tabChanged, this, [hooks] { CallHook(hooks().tabChange); });
+        connect(h.tabs, &TabControl::tabDoubleClicked, this, [hooks] { CallHook(hooks().tabExtraEvent); });
+        if (h.button) connect(h.button, &QPushButton::clicked, this, [hooks] { CallHook(hooks().buttonClick); });
+        for (size_t l = 0; l < kMaxPageLists; ++l) {
+            const PageList &list = h.lists[l];
+            auto listHooks = [hooks, l]() -> ListHooks & { return hooks().lists[l]; };
+            if (list.toolbar)
+                connect(list.toolbar, &Toolbar::clicked, this,
+                        [listHooks](int index) { CallHook(listHooks().toolbarClick, index); });
+            if (!list.grid) continue;
+            connect(list.grid, &Grid::cellDoubleClicked, this, [listHooks] { CallHook(listHooks().gridDoubleClick); });
+            connect(list.grid, &Grid::cellRightClicked, this, [listHooks] { CallHook(listHooks().gridRightClick); });
+        }
+    }
 }
 
 void MainWindow::OnMainWindowCreated() {
@@ -352,31 +318,26 @@ void MainWindow::OnMainWindowCreated() {
 
 void MainWindow::OnMainToolbarClick(int index) {
     const QString caption = 工具条1->itemCaption(index);
-    AppHooks &h = Hooks();
-    if (caption == QStringLiteral("流水账务")) {
-        高级选择夹1->setCurrentIndex(4);
-        CurrentBookName() = QStringLiteral("账务");
-        CallHook(h.RefreshLedgerGrid);
-    } else if (caption == QStringLiteral("进 存 销")) {
-        高级选择夹1->setCurrentIndex(5);
-        CurrentBookName() = QStringLiteral("进存销");
-        CallHook(h.RefreshLedgerGrid);
-        CallHook(h.RefreshSalesList);
-    } else if (caption == QStringLiteral("网址收藏")) {
-        高级选择夹1->setCurrentIndex(2);
-        CurrentBookName() = QStringLiteral("网址");
-        CallHook(h.FillBookmarkGrid);
-    } else if (caption == QStringLiteral("记事本")) {
-        高级选择夹1->setCurrentIndex(3);
-        CurrentBookName() = QStringLiteral("记事本");
-        CallHook(h.FillNoteGrid);
-    } else if (caption == QStringLiteral("电话本")) {
-        高级选择夹1->setCurrentIndex(1);
-        CurrentBookName() = QStringLiteral("电话本");
-        CallHook(h.FillContactGrid);
-    } else if (caption == QStringLiteral("数据管理")) {
-        CallHook(h.OpenSettingsWindow);
+    // Each book's button shows its page, names its book and refreshes its list; "进 存 销"
+    // refreshes the ledger list first.
+    const struct {
+        const char *caption;
+        Page page;
+        const QString &book;
+    } books[] = {
+        {"流水账务", Page::Ledger, BookName::Ledger},       {"进 存 销", Page::Stock, BookName::Stock},
+        {"网址收藏", Page::Bookmarks, BookName::Bookmarks}, {"记事本", Page::Notes, BookName::Notes},
+        {"电话本", Page::Contacts, BookName::Contacts},
+    };
+    for (const auto &b : books) {
+        if (caption != QString::fromUtf8(b.caption)) continue;
+        高级选择夹1->setCurrentIndex(int(b.page));
+        CurrentBookName() = b.book;
+        if (b.page == Page::Stock) CallHook(HooksOf(Page::Ledger).refresh);
+        CallHook(HooksOf(b.page).refresh);
+        return;
     }
+    if (caption == QStringLiteral("数据管理")) CallHook(Hooks().OpenSettingsWindow);
 }
 
 void MainWindow::OnMainWindowResized() {
@@ -474,8 +435,7 @@ void MainWindow::OnMainMenuBackupClick() {
 }
 
 void MainWindow::OnMainMenuVisitSiteClick() {
-    const QString address = ReadIniItem(JoinPath(ProgramDirectory(), QStringLiteral("/基本.ini")),
-                                        QStringLiteral("设置"), QStringLiteral("HomePageAddress"));
+    const QString address = BasicSettings().HomePageAddress();
     // Only an http or https address with a host is handed to the browser; nothing else.
     if (!CheckedWebAddress(address).isEmpty()) TheDesktop().OpenAddress(address);
 }

@@ -4,11 +4,16 @@
 // the tray icon with the menu 管理, and the layout that follows the window's size.
 #include <QString>
 #include <QWidget>
+#include <array>
+
+#include "app/CoreState.h"
+#include "app/Pages.h"
 
 class QAction;
 class QFrame;
 class QLabel;
 class QPushButton;
+class QTimer;
 
 namespace lhj {
 
@@ -27,13 +32,51 @@ public:
     explicit MainWindow(LoginWindow *login = nullptr);
     ~MainWindow() override;
 
-    // Controls, named as the window names them.
+    // The frame's controls, named as the window names them. The controls of the six pages are
+    // private: subsystems reach them through page(), tests through their names.
     QFrame *外形框2;
     Toolbar *工具条1;
     TabControl *高级选择夹1;
     QLabel *图片框1;
     QFrame *外形框1;
     HtmlView *超文本浏览框1;
+    QTimer *时钟1;   // 1000 ms: OnMainWindowTimer
+    // tray icon and its menu 管理
+    Tray *TrayIcon;
+    QAction *打开程序;
+    QAction *备份还原;
+    QAction *访问官网;
+    QAction *重新登陆;
+    QAction *退出程序;
+
+    LoginWindow *loginWindow() const { return login_; }
+
+    // The handle of one page: its tab control, lists and button.
+    const PageHandle &page(Page p) const { return pages_[size_t(p)]; }
+
+    // Handlers.
+    void OnMainWindowCreated();
+    void OnMainToolbarClick(int index);
+    void OnMainWindowResized();
+    void OnMainWindowMoved();
+    void OnMainWindowTrayNotify(int code);
+    bool OnMainWindowCloseQuery();
+    void OnMainMenuOpenClick();
+    void OnMainMenuBackupClick();
+    void OnMainMenuVisitSiteClick();
+    void OnMainMenuReloginClick();
+    void OnMainMenuExitClick();
+
+    // Whether the tray menu may act: not while another modal window is open over MainWindow.
+    bool TrayMenuMayAct() const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
     // page 0 " 提醒 "
     TabControl *任务选择夹;
     Grid *任务表格;
@@ -65,39 +108,9 @@ public:
     QLabel *售货提示;
     QLabel *进货提示;
     QLabel *库存提示;
-    // tray icon and its menu 管理
-    Tray *TrayIcon;
-    QAction *打开程序;
-    QAction *备份还原;
-    QAction *访问官网;
-    QAction *重新登陆;
-    QAction *退出程序;
 
-    LoginWindow *loginWindow() const { return login_; }
+    std::array<PageHandle, kPageCount> pages_;
 
-    // Handlers.
-    void OnMainWindowCreated();
-    void OnMainToolbarClick(int index);
-    void OnMainWindowResized();
-    void OnMainWindowMoved();
-    void OnMainWindowTrayNotify(int code);
-    bool OnMainWindowCloseQuery();
-    void OnMainMenuOpenClick();
-    void OnMainMenuBackupClick();
-    void OnMainMenuVisitSiteClick();
-    void OnMainMenuReloginClick();
-    void OnMainMenuExitClick();
-
-    // Whether the tray menu may act: not while another modal window is open over MainWindow.
-    bool TrayMenuMayAct() const;
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void changeEvent(QEvent *event) override;
-
-private:
     void BuildControls();
     void BuildPages();
     void BuildTray();
@@ -117,10 +130,5 @@ MainWindow *TheMainWindow();
 // Opens a new MainWindow modally over the (hidden) login window and returns when it is gone:
 // closed by its close box, 退出程序 or 重新登陆.
 void OpenMainWindowModal(LoginWindow *login);
-
-// The record book last chosen on the main toolbar (a BookName); empty at program start.
-QString &CurrentBookName();
-// ProgramDirectory + "/默认显示.ini", set when MainWindow is created.
-QString &DefaultViewPath();
 
 }   // namespace lhj

@@ -79,7 +79,7 @@ int main(int argc, char **argv) {
     MainWindow window;
     window.show();
     QApplication::processEvents();
-    Grid &grid = *window.账务表格;
+    Grid &grid = *window.page(Page::Ledger).grid();
 
     std::vector<double> fill, shown;
     for (int run = 0; run < kRuns; ++run) {

@@ -120,14 +120,14 @@ struct Listed {
         window = new MainWindow;
         window->show();
         QApplication::processEvents();
-        window->账务表格->view()->viewport()->repaint();
+        window->page(Page::Ledger).grid()->view()->viewport()->repaint();
     }
     ~Listed() {
         delete window;
         program.store.CommitAll();
         SetProgram(nullptr);
     }
-    Grid &grid() { return *window->账务表格; }
+    Grid &grid() { return *window->page(Page::Ledger).grid(); }
 };
 
 // The child process: the memory of the program's parts with the ledger listed.

@@ -8,6 +8,7 @@
 #include "app/ModalWindow.h"
 #include "ledger/LedgerWindows.h"
 #include "text/Conversions.h"
+#include "ui/Controls.h"
 
 namespace lhj {
 
@@ -25,10 +26,10 @@ int KeyY(int row) { return kMargin + row * kStep; }
 }   // namespace
 
 CalculatorWindow::CalculatorWindow(QLineEdit *amountBox, QWidget *parent)
-    : LedgerDialog(parent, QStringLiteral("快捷计算"), 2 * kMargin + 5 * kStep + kKey, 2 * kMargin + 2 * kStep + kKey),
+    : DialogFrame(parent, QStringLiteral("快捷计算"), 2 * kMargin + 5 * kStep + kKey, 2 * kMargin + 2 * kStep + kKey),
       amountBox_(amountBox) {
     auto key = [this](const char *name, const char *caption, int row, int column, int columns = 1) {
-        return MakeButton(QString::fromUtf8(name), QString::fromUtf8(caption), KeyX(column), KeyY(row),
+        return MakeButton(this, QString::fromUtf8(name), QString::fromUtf8(caption), KeyX(column), KeyY(row),
                           kKey + (columns - 1) * kStep, kKey);
     };
     按钮10 = key("按钮10", "9", 0, 0);

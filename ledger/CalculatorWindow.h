@@ -2,14 +2,14 @@
 // CalculatorWindow "快捷计算": a four-function calculator without a display of its own. Every key
 // writes into the amount box it was opened for (金额框 of LedgerAddWindow); the running state is
 // TheCalculatorState(), which lasts for the whole run.
-#include "ledger/LedgerDialog.h"
+#include "ui/DialogFrame.h"
 
 class QLineEdit;
 class QPushButton;
 
 namespace lhj {
 
-class CalculatorWindow : public LedgerDialog {
+class CalculatorWindow : public DialogFrame {
     Q_OBJECT
 public:
     CalculatorWindow(QLineEdit *amountBox, QWidget *parent);

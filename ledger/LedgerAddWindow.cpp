@@ -14,6 +14,7 @@
 #include "ledger/LedgerList.h"
 #include "ledger/LedgerWindows.h"
 #include "text/Conversions.h"
+#include "ui/Controls.h"
 #include "ui/DateBox.h"
 #include "ui/Desktop.h"
 #include "ui/Grid.h"
@@ -33,30 +34,30 @@ void EnsureLedgerGridFixedRows(Grid &grid) {
 }
 }   // namespace
 
-LedgerAddWindow::LedgerAddWindow(QWidget *parent) : LedgerDialog(parent, QStringLiteral("添加记录"), 272, 302) {
-    标签1 = MakeLabel(QStringLiteral("标签1"), QStringLiteral("所属分类:"), 12, 14, 66);
-    分类框 = MakeEdit(QStringLiteral("分类框"), 80, 12, 180);
+LedgerAddWindow::LedgerAddWindow(QWidget *parent) : DialogFrame(parent, QStringLiteral("添加记录"), 272, 302) {
+    标签1 = MakeLabel(this, QStringLiteral("标签1"), QStringLiteral("所属分类:"), 12, 14, 66);
+    分类框 = MakeEdit(this, QStringLiteral("分类框"), 80, 12, 180);
     分类框->setReadOnly(true);
-    标签7 = MakeLabel(QStringLiteral("标签7"), QStringLiteral("日期时间:"), 12, 44, 66);
-    日期框1 = MakeDateBox(QStringLiteral("日期框1"), 80, 42, 180);
+    标签7 = MakeLabel(this, QStringLiteral("标签7"), QStringLiteral("日期时间:"), 12, 44, 66);
+    日期框1 = MakeDateBox(this, QStringLiteral("日期框1"), 80, 42, 180);
     日期框1->setValue(CurrentDateTime());
-    标签4 = MakeLabel(QStringLiteral("标签4"), QStringLiteral("操作性质:"), 12, 74, 66);
-    性质框 = MakeList(QStringLiteral("性质框"), {EntryNature::In, EntryNature::Out}, 80, 72, 180);
+    标签4 = MakeLabel(this, QStringLiteral("标签4"), QStringLiteral("操作性质:"), 12, 74, 66);
+    性质框 = MakeList(this, QStringLiteral("性质框"), {EntryNature::In, EntryNature::Out}, 80, 72, 180);
     性质框->setCurrentIndex(0);
-    标签2 = MakeLabel(QStringLiteral("标签2"), QStringLiteral("项目名称:"), 12, 104, 66);
-    项目框 = MakeEditableCombo(QStringLiteral("项目框"), 80, 102, 150);
-    按钮3 = MakeButton(QStringLiteral("按钮3"), QString(), 234, 102, 26, 22);
+    标签2 = MakeLabel(this, QStringLiteral("标签2"), QStringLiteral("项目名称:"), 12, 104, 66);
+    项目框 = MakeEditableCombo(this, QStringLiteral("项目框"), 80, 102, 150);
+    按钮3 = MakeButton(this, QStringLiteral("按钮3"), QString(), 234, 102, 26, 22);
     按钮3->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     按钮3->setToolTip(QStringLiteral("账务项目管理"));
-    标签3 = MakeLabel(QStringLiteral("标签3"), QStringLiteral("操作金额:"), 12, 134, 66);
-    金额框 = MakeAmountEdit(QStringLiteral("金额框"), 80, 132, 150);
-    按钮2 = MakeButton(QStringLiteral("按钮2"), QString(), 234, 132, 26, 22);
+    标签3 = MakeLabel(this, QStringLiteral("标签3"), QStringLiteral("操作金额:"), 12, 134, 66);
+    金额框 = MakeAmountEdit(this, QStringLiteral("金额框"), 80, 132, 150);
+    按钮2 = MakeButton(this, QStringLiteral("按钮2"), QString(), 234, 132, 26, 22);
     按钮2->setIcon(style()->standardIcon(QStyle::SP_ComputerIcon));
     按钮2->setToolTip(QStringLiteral("快捷计算"));
-    标签5 = MakeLabel(QStringLiteral("标签5"), QStringLiteral("相关备注:"), 12, 164, 66);
-    备注框 = MakeRemarkBox(QStringLiteral("备注框"), 80, 162, 180, 92);
-    按钮1 = MakeButton(QStringLiteral("按钮1"), QStringLiteral("确定"), 80, 264, 90, 28);
-    标签6 = MakeLabel(QStringLiteral("标签6"), QString(), 178, 268, 84);
+    标签5 = MakeLabel(this, QStringLiteral("标签5"), QStringLiteral("相关备注:"), 12, 164, 66);
+    备注框 = MakeTextBox(this, QStringLiteral("备注框"), 80, 162, 180, 92);
+    按钮1 = MakeButton(this, QStringLiteral("按钮1"), QStringLiteral("确定"), 80, 264, 90, 28);
+    标签6 = MakeLabel(this, QStringLiteral("标签6"), QString(), 178, 268, 84);
 
     connect(按钮1, &QPushButton::clicked, this, &LedgerAddWindow::OnLedgerAddConfirmClick);
     connect(按钮3, &QPushButton::clicked, this, &LedgerAddWindow::OnLedgerAddItemsClick);

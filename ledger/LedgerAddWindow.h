@@ -2,7 +2,7 @@
 // LedgerAddWindow "添加记录": adds entries to the category of the current 账务选择夹 tab. Each
 // "确定" adds one entry and leaves the window open with its values; closing it refreshes the
 // ledger list with the saved filter.
-#include "ledger/LedgerDialog.h"
+#include "ui/DialogFrame.h"
 
 class QComboBox;
 class QLabel;
@@ -14,7 +14,7 @@ namespace lhj {
 
 class DateBox;
 
-class LedgerAddWindow : public LedgerDialog {
+class LedgerAddWindow : public DialogFrame {
     Q_OBJECT
 public:
     explicit LedgerAddWindow(QWidget *parent);

@@ -11,6 +11,7 @@
 #include "ledger/LedgerList.h"
 #include "ledger/LedgerWindows.h"
 #include "text/Conversions.h"
+#include "ui/Controls.h"
 #include "ui/DateBox.h"
 #include "ui/Desktop.h"
 #include "ui/Grid.h"
@@ -29,29 +30,29 @@ bool GoToLedgerEntry(int recordNumber) {
 }   // namespace
 
 LedgerEditWindow::LedgerEditWindow(int recordNumber, QWidget *parent)
-    : LedgerDialog(parent, QStringLiteral("记录管理"), 287, 318), recordNumber_(recordNumber) {
-    标签8 = MakeLabel(QStringLiteral("标签8"), QStringLiteral("记录  ID:"), 12, 14, 66);
-    ID框 = MakeEdit(QStringLiteral("ID框"), 80, 12, 195);
+    : DialogFrame(parent, QStringLiteral("记录管理"), 287, 318), recordNumber_(recordNumber) {
+    标签8 = MakeLabel(this, QStringLiteral("标签8"), QStringLiteral("记录  ID:"), 12, 14, 66);
+    ID框 = MakeEdit(this, QStringLiteral("ID框"), 80, 12, 195);
     ID框->setReadOnly(true);
-    标签1 = MakeLabel(QStringLiteral("标签1"), QStringLiteral("所属分类:"), 12, 44, 66);
-    分类框 = MakeEdit(QStringLiteral("分类框"), 80, 42, 195);
+    标签1 = MakeLabel(this, QStringLiteral("标签1"), QStringLiteral("所属分类:"), 12, 44, 66);
+    分类框 = MakeEdit(this, QStringLiteral("分类框"), 80, 42, 195);
     分类框->setReadOnly(true);
-    标签7 = MakeLabel(QStringLiteral("标签7"), QStringLiteral("日期时间:"), 12, 74, 66);
-    日期框1 = MakeDateBox(QStringLiteral("日期框1"), 80, 72, 195);
-    标签4 = MakeLabel(QStringLiteral("标签4"), QStringLiteral("操作性质:"), 12, 104, 66);
-    性质框 = MakeList(QStringLiteral("性质框"), {EntryNature::In, EntryNature::Out}, 80, 102, 195);
-    标签2 = MakeLabel(QStringLiteral("标签2"), QStringLiteral("项目名称:"), 12, 134, 66);
-    项目框 = MakeEditableCombo(QStringLiteral("项目框"), 80, 132, 195);
-    标签3 = MakeLabel(QStringLiteral("标签3"), QStringLiteral("操作金额:"), 12, 164, 66);
-    金额框 = MakeAmountEdit(QStringLiteral("金额框"), 80, 162, 195);
-    标签5 = MakeLabel(QStringLiteral("标签5"), QStringLiteral("相关备注:"), 12, 194, 66);
-    备注框 = MakeRemarkBox(QStringLiteral("备注框"), 80, 192, 195, 66);
+    标签7 = MakeLabel(this, QStringLiteral("标签7"), QStringLiteral("日期时间:"), 12, 74, 66);
+    日期框1 = MakeDateBox(this, QStringLiteral("日期框1"), 80, 72, 195);
+    标签4 = MakeLabel(this, QStringLiteral("标签4"), QStringLiteral("操作性质:"), 12, 104, 66);
+    性质框 = MakeList(this, QStringLiteral("性质框"), {EntryNature::In, EntryNature::Out}, 80, 102, 195);
+    标签2 = MakeLabel(this, QStringLiteral("标签2"), QStringLiteral("项目名称:"), 12, 134, 66);
+    项目框 = MakeEditableCombo(this, QStringLiteral("项目框"), 80, 132, 195);
+    标签3 = MakeLabel(this, QStringLiteral("标签3"), QStringLiteral("操作金额:"), 12, 164, 66);
+    金额框 = MakeAmountEdit(this, QStringLiteral("金额框"), 80, 162, 195);
+    标签5 = MakeLabel(this, QStringLiteral("标签5"), QStringLiteral("相关备注:"), 12, 194, 66);
+    备注框 = MakeTextBox(this, QStringLiteral("备注框"), 80, 192, 195, 66);
     const char *captions[] = {"修改", "删除", "坏账", "结算", "正常"};
     QPushButton **buttons[] = {&按钮1, &按钮2, &按钮3, &按钮4, &按钮5};
     for (int i = 0; i < 5; ++i)
-        *buttons[i] =
-            MakeButton(QStringLiteral("按钮%1").arg(i + 1), QString::fromUtf8(captions[i]), 12 + i * 54, 264, 49, 28);
-    标签6 = MakeLabel(QStringLiteral("标签6"), QString(), 12, 296, 263, 18);
+        *buttons[i] = MakeButton(this, QStringLiteral("按钮%1").arg(i + 1), QString::fromUtf8(captions[i]), 12 + i * 54,
+                                 264, 49, 28);
+    标签6 = MakeLabel(this, QStringLiteral("标签6"), QString(), 12, 296, 263, 18);
 
     connect(按钮1, &QPushButton::clicked, this, &LedgerEditWindow::OnLedgerEditModifyClick);
     connect(按钮2, &QPushButton::clicked, this, &LedgerEditWindow::OnLedgerEditDeleteClick);

@@ -2,7 +2,7 @@
 // LedgerEditWindow "记录管理": changes, re-states or deletes the entry of the ledger grid row that
 // was double-clicked. It acts only on the record number it loaded; a number that names no record
 // any more changes nothing.
-#include "ledger/LedgerDialog.h"
+#include "ui/DialogFrame.h"
 
 class QComboBox;
 class QLabel;
@@ -14,7 +14,7 @@ namespace lhj {
 
 class DateBox;
 
-class LedgerEditWindow : public LedgerDialog {
+class LedgerEditWindow : public DialogFrame {
     Q_OBJECT
 public:
     // `recordNumber`: the entry of the grid's current row.

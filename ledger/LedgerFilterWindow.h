@@ -1,7 +1,7 @@
 #pragma once
 // LedgerFilterWindow "默认显示管理": saves the ledger list's display filter (section "基本" of
 // 默认显示.ini) or clears it. It opens with empty boxes, never with the saved filter.
-#include "ledger/LedgerDialog.h"
+#include "ui/DialogFrame.h"
 
 class QComboBox;
 class QLabel;
@@ -12,7 +12,7 @@ namespace lhj {
 
 class DateBox;
 
-class LedgerFilterWindow : public LedgerDialog {
+class LedgerFilterWindow : public DialogFrame {
     Q_OBJECT
 public:
     explicit LedgerFilterWindow(QWidget *parent);

@@ -6,13 +6,15 @@
 namespace lhj {
 
 void InstallLedgerHooks() {
-    AppHooks &h = Hooks();
-    h.RefreshLedgerGrid = RefreshLedgerGrid;
-    h.OnLedgerToolbarClick = OnLedgerToolbarClick;
-    h.OnLedgerTabChange = OnLedgerTabChange;
-    h.OnLedgerTabExtraEvent = OnLedgerTabExtraEvent;
-    h.OnLedgerGridDoubleClick = OnLedgerGridDoubleClick;
-    h.FillLedgerGridForCategory = [](const QString &category) { FillLedgerGrid(DateTime(0), DateTime(0), category); };
+    PageHooks &page = HooksOf(Page::Ledger);
+    page.refresh = RefreshLedgerGrid;
+    page.tabChange = OnLedgerTabChange;
+    page.tabExtraEvent = OnLedgerTabExtraEvent;
+    page.lists[0].toolbarClick = OnLedgerToolbarClick;
+    page.lists[0].gridDoubleClick = OnLedgerGridDoubleClick;
+    Hooks().FillLedgerGridForCategory = [](const QString &category) {
+        FillLedgerGrid(DateTime(0), DateTime(0), category);
+    };
 }
 
 }   // namespace lhj

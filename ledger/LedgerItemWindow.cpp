@@ -8,23 +8,21 @@
 #include "ledger/LedgerAddWindow.h"
 #include "ledger/LedgerList.h"
 #include "text/Conversions.h"
+#include "ui/Controls.h"
 #include "ui/Desktop.h"
 #include "ui/ReportList.h"
 
 namespace lhj {
 
-LedgerItemWindow::LedgerItemWindow(QWidget *parent) : LedgerDialog(parent, QStringLiteral(" 账务项目管理"), 266, 300) {
-    标签2 = MakeLabel(QStringLiteral("标签2"), QStringLiteral("当前分类:"), 10, 12, 65);
-    编辑框2 = MakeEdit(QStringLiteral("编辑框2"), 76, 10, 180);
-    超级列表框1 = new ReportList(this);
-    超级列表框1->setObjectName(QStringLiteral("超级列表框1"));
-    超级列表框1->setGeometry(10, 40, 246, 190);
-    超级列表框1->addColumn(QStringLiteral("id"), 50);
-    超级列表框1->addColumn(QStringLiteral("项目名称"), 150);
-    标签1 = MakeLabel(QStringLiteral("标签1"), QStringLiteral("项目名称:"), 10, 240, 65);
-    编辑框1 = MakeEdit(QStringLiteral("编辑框1"), 76, 238, 180);
-    按钮1 = MakeButton(QStringLiteral("按钮1"), QStringLiteral("添加"), 76, 266, 85, 26);
-    按钮3 = MakeButton(QStringLiteral("按钮3"), QStringLiteral("删除"), 171, 266, 85, 26);
+LedgerItemWindow::LedgerItemWindow(QWidget *parent) : DialogFrame(parent, QStringLiteral(" 账务项目管理"), 266, 300) {
+    标签2 = MakeLabel(this, QStringLiteral("标签2"), QStringLiteral("当前分类:"), 10, 12, 65);
+    编辑框2 = MakeEdit(this, QStringLiteral("编辑框2"), 76, 10, 180);
+    超级列表框1 = MakeReportList(this, QStringLiteral("超级列表框1"), 10, 40, 246, 190,
+                                 {{QStringLiteral("id"), 50}, {QStringLiteral("项目名称"), 150}});
+    标签1 = MakeLabel(this, QStringLiteral("标签1"), QStringLiteral("项目名称:"), 10, 240, 65);
+    编辑框1 = MakeEdit(this, QStringLiteral("编辑框1"), 76, 238, 180);
+    按钮1 = MakeButton(this, QStringLiteral("按钮1"), QStringLiteral("添加"), 76, 266, 85, 26);
+    按钮3 = MakeButton(this, QStringLiteral("按钮3"), QStringLiteral("删除"), 171, 266, 85, 26);
 
     connect(超级列表框1, &ReportList::currentItemChanged, this, &LedgerItemWindow::OnLedgerItemListClick);
     connect(按钮1, &QPushButton::clicked, this, &LedgerItemWindow::OnLedgerItemAddClick);

@@ -1,8 +1,8 @@
 #pragma once
 // LedgerItemWindow " 账务项目管理": lists, adds and deletes the items of one ledger category, the
 // names LedgerAddWindow offers in its item box.
-#include "ledger/LedgerDialog.h"
 #include "ledger/LedgerRecords.h"
+#include "ui/DialogFrame.h"
 
 class QLabel;
 class QLineEdit;
@@ -12,7 +12,7 @@ namespace lhj {
 
 class ReportList;
 
-class LedgerItemWindow : public LedgerDialog {
+class LedgerItemWindow : public DialogFrame {
     Q_OBJECT
 public:
     explicit LedgerItemWindow(QWidget *parent);

@@ -6,10 +6,12 @@
 #include <cstring>
 #include <vector>
 
+#include "app/Categories.h"
 #include "app/CategoryWindow.h"
+#include "app/CoreState.h"
 #include "app/GridSetUp.h"
 #include "app/LoadProgressWindow.h"
-#include "app/MainWindow.h"
+#include "app/Pages.h"
 #include "app/Program.h"
 #include "app/SpreadsheetExport.h"
 #include "ledger/LedgerWindows.h"
@@ -98,11 +100,6 @@ bool IsNoUpperBound(DateTime end) { return end.days == 0.0 || end == kEmptyDate;
 
 }   // namespace
 
-LedgerListState &TheLedgerList() {
-    static LedgerListState state;
-    return state;
-}
-
 QString LedgerDisplayFilterPath() {
     const QString &path = DefaultViewPath();
     return path.isEmpty() ? JoinPath(ProgramDirectory(), QStringLiteral("/默认显示.ini")) : path;
@@ -120,12 +117,7 @@ const LedgerDisplayFilter &LoadLedgerDisplayFilter() {
     return f;
 }
 
-QString GetCurrentLedgerCategory() {
-    MainWindow *window = TheMainWindow();
-    if (!window) return QString();
-    TabControl *tabs = window->账务选择夹;
-    return tabs->tabTitle(tabs->currentIndex()).trimmed();
-}
+QString GetCurrentLedgerCategory() { return CurrentTabCategory(PageOf(Page::Ledger).tabs); }
 
 void RefreshLedgerGrid() {
     const LedgerDisplayFilter f = LoadLedgerDisplayFilter();
@@ -272,7 +264,7 @@ void OnLedgerToolbarClick(int index) {
         if (Grid *grid = LedgerGrid()) TheDesktop().PrintGrid(*grid);
         break;
     case 12:
-        if (Grid *grid = LedgerGrid()) ExportGridToSpreadsheet(TheMainWindow(), *grid);
+        if (Grid *grid = LedgerGrid()) ExportGridToSpreadsheet(PageOf(Page::Ledger).window, *grid);
         break;
     default:
         break;

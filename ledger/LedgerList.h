@@ -5,40 +5,10 @@
 #include <QString>
 
 #include "ledger/LedgerRecords.h"
+#include "ledger/LedgerState.h"
 #include "text/DateTime.h"
 
 namespace lhj {
-
-// The saved filter, section "基本" of 默认显示.ini; an empty value filters nothing. The dates are
-// converted from their texts (empty or unreadable text: the empty date, no lower bound).
-struct LedgerDisplayFilter {
-    static inline const QString Section = QStringLiteral("基本");
-    static inline const QString StartKey = QStringLiteral("开始时间");
-    static inline const QString EndKey = QStringLiteral("结束时间");
-    static inline const QString ItemKey = QStringLiteral("项目名称");
-    static inline const QString NatureKey = QStringLiteral("记录性质");
-    static inline const QString StateKey = QStringLiteral("记录状态");
-
-    DateTime start = kEmptyDate;
-    DateTime end = kEmptyDate;
-    QString item;
-    QString nature;
-    QString state;
-};
-
-// The money-in and money-out totals of the entries listed in the ledger grid.
-struct LedgerPageTotals {
-    double moneyIn = 0.0;
-    double moneyOut = 0.0;
-};
-
-// The ledger's state that outlives a window: the filter as last loaded and the page totals.
-struct LedgerListState {
-    LedgerDisplayFilter filter;
-    LedgerPageTotals totals;
-    int totalledRows = -1;   // the listed rows 1..n the totals were summed over, in order
-};
-LedgerListState &TheLedgerList();
 
 // Path of 默认显示.ini: DefaultViewPath, set when MainWindow is created (ProgramDirectory + "/默认显示.ini").
 QString LedgerDisplayFilterPath();

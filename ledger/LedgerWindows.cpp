@@ -13,8 +13,8 @@
 
 namespace lhj {
 
-LedgerWindowsState &TheLedgerWindows() {
-    static LedgerWindowsState state;
+LedgerState &TheLedgerState() {
+    static LedgerState state;
     return state;
 }
 

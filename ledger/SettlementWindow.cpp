@@ -6,6 +6,7 @@
 
 #include "app/Program.h"
 #include "ledger/LedgerList.h"
+#include "ui/Controls.h"
 #include "ui/DateBox.h"
 #include "ui/Desktop.h"
 
@@ -18,15 +19,15 @@ QString SettlementHelpText() {
                           "结算只对状态为正常的账务有效,结算后状态为正常的均变为结算状态");
 }
 
-SettlementWindow::SettlementWindow(QWidget *parent) : LedgerDialog(parent, QStringLiteral("结算管理"), 280, 150) {
-    标签3 = MakeLabel(QStringLiteral("标签3"), QStringLiteral("要结算的分类:"), 10, 17, 95);
-    编辑框1 = MakeEdit(QStringLiteral("编辑框1"), 106, 15, 162);
-    标签4 = MakeLabel(QStringLiteral("标签4"), QStringLiteral("结算开始时间:"), 10, 49, 95);
-    日期框1 = MakeDateBox(QStringLiteral("日期框1"), 106, 47, 162);
-    标签5 = MakeLabel(QStringLiteral("标签5"), QStringLiteral("结算结束时间:"), 10, 81, 95);
-    日期框2 = MakeDateBox(QStringLiteral("日期框2"), 106, 79, 162);
-    按钮2 = MakeButton(QStringLiteral("按钮2"), QStringLiteral("什么是结算?"), 10, 113, 120, 27);
-    按钮1 = MakeButton(QStringLiteral("按钮1"), QStringLiteral("确认结算"), 148, 113, 120, 27);
+SettlementWindow::SettlementWindow(QWidget *parent) : DialogFrame(parent, QStringLiteral("结算管理"), 280, 150) {
+    标签3 = MakeLabel(this, QStringLiteral("标签3"), QStringLiteral("要结算的分类:"), 10, 17, 95);
+    编辑框1 = MakeEdit(this, QStringLiteral("编辑框1"), 106, 15, 162);
+    标签4 = MakeLabel(this, QStringLiteral("标签4"), QStringLiteral("结算开始时间:"), 10, 49, 95);
+    日期框1 = MakeDateBox(this, QStringLiteral("日期框1"), 106, 47, 162);
+    标签5 = MakeLabel(this, QStringLiteral("标签5"), QStringLiteral("结算结束时间:"), 10, 81, 95);
+    日期框2 = MakeDateBox(this, QStringLiteral("日期框2"), 106, 79, 162);
+    按钮2 = MakeButton(this, QStringLiteral("按钮2"), QStringLiteral("什么是结算?"), 10, 113, 120, 27);
+    按钮1 = MakeButton(this, QStringLiteral("按钮1"), QStringLiteral("确认结算"), 148, 113, 120, 27);
     // The pickers start on today's date.
     日期框1->setValue(CurrentDateTime());
     日期框2->setValue(CurrentDateTime());

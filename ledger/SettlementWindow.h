@@ -1,7 +1,7 @@
 #pragma once
 // SettlementWindow "结算管理": marks the normal entries of one category within a range of days
 // as settled ("结算").
-#include "ledger/LedgerDialog.h"
+#include "ui/DialogFrame.h"
 
 class QLabel;
 class QLineEdit;
@@ -11,7 +11,7 @@ namespace lhj {
 
 class DateBox;
 
-class SettlementWindow : public LedgerDialog {
+class SettlementWindow : public DialogFrame {
     Q_OBJECT
 public:
     explicit SettlementWindow(QWidget *parent);

@@ -43,25 +43,64 @@ struct MainWindowFixture {
                 [this, name](int index) { calls << QStringLiteral("%1 %2").arg(QString::fromLatin1(name)).arg(index); };
         };
         h.AddCategoryTabsAll = plain("AddCategoryTabsAll");
-        h.RefreshLedgerGrid = plain("RefreshLedgerGrid");
-        h.OnLedgerToolbarClick = indexed("OnLedgerToolbarClick");
-        h.OnLedgerTabChange = plain("OnLedgerTabChange");
-        h.OnLedgerTabExtraEvent = plain("OnLedgerTabExtraEvent");
-        h.OnLedgerGridDoubleClick = plain("OnLedgerGridDoubleClick");
-        h.RefreshSalesList = plain("RefreshSalesList");
-        h.OnCompanyTabChange = plain("OnCompanyTabChange");
-        h.OnSalesToolbarClick = indexed("OnSalesToolbarClick");
-        h.OnPurchaseToolbarClick = indexed("OnPurchaseToolbarClick");
-        h.OnStockToolbarClick = indexed("OnStockToolbarClick");
-        h.FillTaskList = plain("FillTaskList");
-        h.OnMainAddTaskClick = plain("OnMainAddTaskClick");
-        h.FillContactGrid = plain("FillContactGrid");
-        h.FillNoteGrid = plain("FillNoteGrid");
-        h.FillBookmarkGrid = plain("FillBookmarkGrid");
-        h.OnContactToolbarClick = indexed("OnContactToolbarClick");
-        h.OnNoteToolbarClick = indexed("OnNoteToolbarClick");
-        h.OnBookmarkToolbarClick = indexed("OnBookmarkToolbarClick");
         h.OpenSettingsWindow = plain("OpenSettingsWindow");
+        // Each page's hooks under the names of the handlers that fill them.
+        const struct {
+            Page page;
+            const char *refresh, *tabChange, *tabExtra, *button;
+            const char *lists[kMaxPageLists][3];   // toolbar click, grid double-click, grid right-click
+        } pages[] = {
+            {Page::Tasks,
+             "FillTaskList",
+             "OnTaskTabChange",
+             nullptr,
+             "OnMainAddTaskClick",
+             {{nullptr, "OnTaskGridDoubleClick", nullptr}}},
+            {Page::Contacts,
+             "FillContactGrid",
+             "OnContactTabChange",
+             nullptr,
+             nullptr,
+             {{"OnContactToolbarClick", "OnContactGridDoubleClick", nullptr}}},
+            {Page::Bookmarks,
+             "FillBookmarkGrid",
+             "OnBookmarkTabChange",
+             nullptr,
+             nullptr,
+             {{"OnBookmarkToolbarClick", "OnBookmarkGridDoubleClick", "OnBookmarkGridRightClick"}}},
+            {Page::Notes,
+             "FillNoteGrid",
+             "OnNoteTabChange",
+             nullptr,
+             nullptr,
+             {{"OnNoteToolbarClick", "OnNoteGridDoubleClick", nullptr}}},
+            {Page::Ledger,
+             "RefreshLedgerGrid",
+             "OnLedgerTabChange",
+             "OnLedgerTabExtraEvent",
+             nullptr,
+             {{"OnLedgerToolbarClick", "OnLedgerGridDoubleClick", nullptr}}},
+            {Page::Stock,
+             "RefreshSalesList",
+             "OnCompanyTabChange",
+             nullptr,
+             nullptr,
+             {{"OnSalesToolbarClick", "OnSalesGridDoubleClick", nullptr},
+              {"OnPurchaseToolbarClick", "OnPurchaseGridDoubleClick", nullptr},
+              {"OnStockToolbarClick", "OnStockGridDoubleClick", "OnStockGridRightClick"}}},
+        };
+        for (const auto &p : pages) {
+            PageHooks &hooks = h.page(p.page);
+            if (p.refresh) hooks.refresh = plain(p.refresh);
+            if (p.tabChange) hooks.tabChange = plain(p.tabChange);
+            if (p.tabExtra) hooks.tabExtraEvent = plain(p.tabExtra);
+            if (p.button) hooks.buttonClick = plain(p.button);
+            for (size_t l = 0; l < kMaxPageLists; ++l) {
+                if (p.lists[l][0]) hooks.lists[l].toolbarClick = indexed(p.lists[l][0]);
+                if (p.lists[l][1]) hooks.lists[l].gridDoubleClick = plain(p.lists[l][1]);
+                if (p.lists[l][2]) hooks.lists[l].gridRightClick = plain(p.lists[l][2]);
+            }
+        }
     }
 
     QString settingsFile() const { return dir.path() + QStringLiteral("/基本.ini"); }

@@ -67,18 +67,18 @@ private slots:
             Grid *grid;
             QStringList headers;
         } table[] = {
-            {w.任务表格, {"任务ID", "任务标题", "到期时间", "剩余时间", "状态"}},
-            {w.电话本表格, {"记录ID", "联系人", "联系电话", "联系手机", "联系QQ"}},
-            {w.账务表格, {"记录ID", "记录时间", "项目名称", "金额(元)", "备注", "性质", "状态"}},
-            {w.记事本表格, {"记录ID", "时间", "记录标题"}},
-            {w.网址表格, {"记录ID", "网址标题", "网址"}},
-            {w.进货表格, {"记录ID", "进货时间", "分类", "名称", "编码", "数量", "进价", "实收"}},
-            {w.售货表格, {"记录ID", "进货时间", "分类", "名称", "编码", "数量", "售价", "实收"}},
-            {w.库存表格, {"记录ID", "进货时间", "分类", "名称", "编码", "数量", "进价", "售价"}},
+            {w.page(Page::Tasks).grid(), {"任务ID", "任务标题", "到期时间", "剩余时间", "状态"}},
+            {w.page(Page::Contacts).grid(), {"记录ID", "联系人", "联系电话", "联系手机", "联系QQ"}},
+            {w.page(Page::Ledger).grid(), {"记录ID", "记录时间", "项目名称", "金额(元)", "备注", "性质", "状态"}},
+            {w.page(Page::Notes).grid(), {"记录ID", "时间", "记录标题"}},
+            {w.page(Page::Bookmarks).grid(), {"记录ID", "网址标题", "网址"}},
+            {w.page(Page::Stock).grid(1), {"记录ID", "进货时间", "分类", "名称", "编码", "数量", "进价", "实收"}},
+            {w.page(Page::Stock).grid(0), {"记录ID", "进货时间", "分类", "名称", "编码", "数量", "售价", "实收"}},
+            {w.page(Page::Stock).grid(2), {"记录ID", "进货时间", "分类", "名称", "编码", "数量", "进价", "售价"}},
         };
         for (const auto &row : table) {
             row.grid->setRowCount(9);
-            if (row.grid == w.库存表格) row.grid->setColumnCount(3);   // set back to 8
+            if (row.grid == w.page(Page::Stock).grid(2)) row.grid->setColumnCount(3);   // set back to 8
         }
         SetUpGrids();
         for (const auto &row : table) {
@@ -86,21 +86,23 @@ private slots:
             QCOMPARE(row.grid->columnCount(), row.headers.size());
             for (int c = 0; c < row.headers.size(); ++c) QCOMPARE(row.grid->cellText(0, c), row.headers[c]);
         }
-        QCOMPARE(LedgerGridRef(), w.账务表格);
+        QCOMPARE(LedgerGridRef(), w.page(Page::Ledger).grid());
     }
 
     void taskFillComesRightAfterTheTaskHeader() {
         MainWindowFixture f;
         MainWindow w;
         QString seen;
-        Hooks().FillTaskList = [&] {
+        HooksOf(Page::Tasks).refresh = [&] {
             // The task grid is ready, the ledger grid not yet cut back.
-            seen = QStringLiteral("%1/%2").arg(w.任务表格->cellText(0, 4)).arg(w.账务表格->rowCount());
+            seen = QStringLiteral("%1/%2")
+                       .arg(w.page(Page::Tasks).grid()->cellText(0, 4))
+                       .arg(w.page(Page::Ledger).grid()->rowCount());
         };
-        w.账务表格->setRowCount(3);
+        w.page(Page::Ledger).grid()->setRowCount(3);
         SetUpGrids();
         QCOMPARE(seen, QStringLiteral("状态/3"));
-        QCOMPARE(w.账务表格->rowCount(), 1);
+        QCOMPARE(w.page(Page::Ledger).grid()->rowCount(), 1);
     }
 
     void progressWindowFollowsTheProtocol() {
@@ -152,21 +154,21 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         {
-            LoadProgress progress(3, w.售货表格);
+            LoadProgress progress(3, w.page(Page::Stock).grid(0));
             QVERIFY(ProgressWindow());
-            QVERIFY(!w.售货表格->isVisible());
-            w.售货表格->appendRow();
+            QVERIFY(!w.page(Page::Stock).grid(0)->isVisible());
+            w.page(Page::Stock).grid(0)->appendRow();
             progress.setPosition(1);
         }
         QVERIFY(!ProgressWindow());
-        QVERIFY(w.售货表格->isVisible());
-        QCOMPARE(w.售货表格->rowCount(), 2);
+        QVERIFY(w.page(Page::Stock).grid(0)->isVisible());
+        QCOMPARE(w.page(Page::Stock).grid(0)->rowCount(), 2);
         // A grid its page keeps out of sight is shown again with its page; one hidden on purpose stays hidden.
-        w.进货表格->hide();
-        { LoadProgress progress(0, w.进货表格); }
-        QVERIFY(w.进货表格->isHidden());
-        { LoadProgress progress(0, w.库存表格); }
-        QVERIFY(!w.库存表格->isHidden());
+        w.page(Page::Stock).grid(1)->hide();
+        { LoadProgress progress(0, w.page(Page::Stock).grid(1)); }
+        QVERIFY(w.page(Page::Stock).grid(1)->isHidden());
+        { LoadProgress progress(0, w.page(Page::Stock).grid(2)); }
+        QVERIFY(!w.page(Page::Stock).grid(2)->isHidden());
     }
 };
 

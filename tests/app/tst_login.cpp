@@ -5,6 +5,7 @@
 #include <QtTest>
 #include <sys/stat.h>
 
+#include "app/BasicSettings.h"
 #include "app/LoginRun.h"
 #include "program/RecordFiles.h"
 #include "security/Security.h"
@@ -270,7 +271,7 @@ private slots:
         const QString key = QStringLiteral("RememberPassPhrase");
         QVERIFY(WriteIniItem(run.ini(), QStringLiteral("设置"), key, QStringLiteral("我的口令")));
         LoginWindow *login = run.start();
-        QCOMPARE(login->RememberPassPhrase(), QStringLiteral("我的口令"));
+        QCOMPARE(BasicSettings().RememberPassPhrase(), QStringLiteral("我的口令"));
         typeLogin(login, QStringLiteral("admin"), QStringLiteral("pw"));
         login->选择框2->setChecked(true);
         QVERIFY(loginAndClose(login));
@@ -278,7 +279,7 @@ private slots:
         // Another pass phrase reads nothing back.
         QVERIFY(WriteIniItem(run.ini(), QStringLiteral("设置"), key, QString()));
         login = run.restart();
-        QCOMPARE(login->RememberPassPhrase(), QStringLiteral("kov-bramt"));
+        QCOMPARE(BasicSettings().RememberPassPhrase(), QStringLiteral("kov-bramt"));
         QVERIFY(login->编辑框1->text().isEmpty());
     }
 

@@ -88,31 +88,35 @@ private slots:
         QCOMPARE(childNamed<QPushButton>(&w, QStringLiteral("按钮1"))->text(), QStringLiteral("添加任务"));
         QCOMPARE(childNamed<Toolbar>(&w, QStringLiteral("工具条1"))->font().family(), QStringLiteral("宋体"));
         // The stock toolbars lie in the coordinates of 公司选择夹, strip included.
-        QCOMPARE(w.售工具条->mapTo(w.公司选择夹, QPoint(0, 0)), QPoint(10, 35));
-        QCOMPARE(w.进工具条->mapTo(w.公司选择夹, QPoint(0, 0)), QPoint(9, 35));
-        QCOMPARE(w.库存表格->mapTo(w.公司选择夹, QPoint(0, 0)), QPoint(9, 64));
+        QCOMPARE(w.page(Page::Stock).toolbar(0)->mapTo(w.page(Page::Stock).tabs, QPoint(0, 0)), QPoint(10, 35));
+        QCOMPARE(w.page(Page::Stock).toolbar(1)->mapTo(w.page(Page::Stock).tabs, QPoint(0, 0)), QPoint(9, 35));
+        QCOMPARE(w.page(Page::Stock).grid(2)->mapTo(w.page(Page::Stock).tabs, QPoint(0, 0)), QPoint(9, 64));
 
         QCOMPARE(Titles(w.高级选择夹1),
                  QStringList({" 提醒 ", " 电话本 ", " 网址收藏 ", " 记事本 ", " 流水账 ", "公司账务"}));
-        QCOMPARE(Titles(w.任务选择夹), QStringList({" 今日任务 ", " 未完成任务 ", " 已完成任务 ", "  过期任务  "}));
-        QCOMPARE(Titles(w.公司选择夹), QStringList({" 售货记录 ", " 进货记录 ", " 库存管理 "}));
-        QCOMPARE(Titles(w.账务选择夹), QStringList({"基本账务"}));
-        QCOMPARE(Titles(w.电话本选择夹), QStringList({"常用联系"}));
-        QCOMPARE(Titles(w.网址选择夹), QStringList({"常用网址"}));
-        QCOMPARE(Titles(w.记事本选择夹), QStringList({"日常事务"}));
+        QCOMPARE(Titles(w.page(Page::Tasks).tabs),
+                 QStringList({" 今日任务 ", " 未完成任务 ", " 已完成任务 ", "  过期任务  "}));
+        QCOMPARE(Titles(w.page(Page::Stock).tabs), QStringList({" 售货记录 ", " 进货记录 ", " 库存管理 "}));
+        QCOMPARE(Titles(w.page(Page::Ledger).tabs), QStringList({"基本账务"}));
+        QCOMPARE(Titles(w.page(Page::Contacts).tabs), QStringList({"常用联系"}));
+        QCOMPARE(Titles(w.page(Page::Bookmarks).tabs), QStringList({"常用网址"}));
+        QCOMPARE(Titles(w.page(Page::Notes).tabs), QStringList({"日常事务"}));
 
         QCOMPARE(Captions(w.工具条1),
                  QStringList({"流水账务", "进 存 销", "网址收藏", "记事本", "电话本", "数据管理"}));
-        QCOMPARE(Captions(w.流水工具条),
+        QCOMPARE(Captions(w.page(Page::Ledger).toolbar()),
                  QStringList({"加账", "|", "显示", "|", "项目", "|", "分类", "|", "结算", "|", "打印", "|", "导出"}));
-        QCOMPARE(Captions(w.工具条4),
+        QCOMPARE(Captions(w.page(Page::Contacts).toolbar()),
                  QStringList({"|", "增加记录", "|", "分类管理", "|", "查找记录", "|", "打印表格", "|", "excel", "|"}));
-        QCOMPARE(Captions(w.工具条3),
+        QCOMPARE(Captions(w.page(Page::Notes).toolbar()),
                  QStringList({"|", "增加记录", "|", "分类管理", "|", "查找记录", "|", "打印此页", "|", "EXCEL"}));
-        QCOMPARE(Captions(w.存工具条), QStringList({"库存分类", "|", "调整显示", "|", "打印表格", "|", "EXCEL"}));
-        for (Toolbar *white : {w.工具条1, w.工具条2, w.工具条3, w.工具条4})
+        QCOMPARE(Captions(w.page(Page::Stock).toolbar(2)),
+                 QStringList({"库存分类", "|", "调整显示", "|", "打印表格", "|", "EXCEL"}));
+        for (Toolbar *white : {w.工具条1, w.page(Page::Bookmarks).toolbar(), w.page(Page::Notes).toolbar(),
+                               w.page(Page::Contacts).toolbar()})
             QCOMPARE(white->backgroundColor(), 0xFFFFFFu);
-        QVERIFY(w.流水工具条->backgroundColor() != 0xFFFFFFu || w.palette().color(QPalette::Window) == Qt::white);
+        QVERIFY(w.page(Page::Ledger).toolbar()->backgroundColor() != 0xFFFFFFu ||
+                w.palette().color(QPalette::Window) == Qt::white);
 
         QCOMPARE(w.TrayIcon->toolTip(), QStringLiteral("企业岚衡记2009"));
         QStringList items;
@@ -127,18 +131,18 @@ private slots:
         MainWindowFixture f;
         CurrentBookName() = QStringLiteral("网址");
         QStringList seenAtFill;
-        Hooks().FillTaskList = [&] {
+        HooksOf(Page::Tasks).refresh = [&] {
             f.calls << QStringLiteral("FillTaskList");
             MainWindow *w = TheMainWindow();
-            seenAtFill << HeaderRow(w->任务表格).join(QLatin1Char(','))
-                       << QString::number(LedgerGridRef() == w->账务表格);
+            seenAtFill << HeaderRow(w->page(Page::Tasks).grid()).join(QLatin1Char(','))
+                       << QString::number(LedgerGridRef() == w->page(Page::Ledger).grid());
         };
         MainWindow w;
         QCOMPARE(f.calls, QStringList({"AddCategoryTabsAll", "FillTaskList", "RefreshLedgerGrid"}));
         QCOMPARE(seenAtFill, QStringList({"任务ID,任务标题,到期时间,剩余时间,状态", "1"}));
         QCOMPARE(w.高级选择夹1->currentIndex(), 4);
         QCOMPARE(CurrentBookName(), QStringLiteral("账务"));
-        QCOMPARE(LedgerGridRef(), w.账务表格);
+        QCOMPARE(LedgerGridRef(), w.page(Page::Ledger).grid());
     }
 
     void mainToolbarSetsPageBookAndFills_data() {
@@ -162,7 +166,7 @@ private slots:
         MainWindow w;
         w.高级选择夹1->setCurrentIndex(0);
         CurrentBookName() = QStringLiteral("前值");
-        w.公司选择夹->setCurrentIndex(2);   // the sales list is refreshed whatever tab shows
+        w.page(Page::Stock).tabs->setCurrentIndex(2);   // the sales list is refreshed whatever tab shows
         QStringList order;
         // Page and book are set before the fill runs.
         auto observe = [&](const char *name) {
@@ -174,7 +178,7 @@ private slots:
             };
         };
         f.calls.clear();
-        Hooks().RefreshLedgerGrid = [&, o = observe("RefreshLedgerGrid")] {
+        HooksOf(Page::Ledger).refresh = [&, o = observe("RefreshLedgerGrid")] {
             f.calls << QStringLiteral("RefreshLedgerGrid");
             o();
         };
@@ -184,7 +188,7 @@ private slots:
         QCOMPARE(CurrentBookName(), book);
         if (calls.first() == QStringLiteral("RefreshLedgerGrid"))
             QCOMPARE(order.first(), QStringLiteral("RefreshLedgerGrid@%1:%2").arg(page).arg(book));
-        QCOMPARE(w.公司选择夹->currentIndex(), 2);
+        QCOMPARE(w.page(Page::Stock).tabs->currentIndex(), 2);
     }
 
     void pageTabsFillNothing() {
@@ -204,20 +208,20 @@ private slots:
         MainWindowFixture f;
         MainWindow w;
         f.calls.clear();
-        w.流水工具条->button(4)->click();
-        w.售工具条->button(2)->click();
-        w.进工具条->button(0)->click();
-        w.存工具条->button(6)->click();
-        w.工具条4->button(3)->click();
-        w.工具条3->button(9)->click();
-        w.工具条2->button(1)->click();
-        w.按钮1->click();
+        w.page(Page::Ledger).toolbar()->button(4)->click();
+        w.page(Page::Stock).toolbar(0)->button(2)->click();
+        w.page(Page::Stock).toolbar(1)->button(0)->click();
+        w.page(Page::Stock).toolbar(2)->button(6)->click();
+        w.page(Page::Contacts).toolbar()->button(3)->click();
+        w.page(Page::Notes).toolbar()->button(9)->click();
+        w.page(Page::Bookmarks).toolbar()->button(1)->click();
+        w.page(Page::Tasks).button->click();
         QCOMPARE(f.calls, QStringList({"OnLedgerToolbarClick 4", "OnSalesToolbarClick 2", "OnPurchaseToolbarClick 0",
                                        "OnStockToolbarClick 6", "OnContactToolbarClick 3", "OnNoteToolbarClick 9",
                                        "OnBookmarkToolbarClick 1", "OnMainAddTaskClick"}));
         // Tabs the program adds (categories) fire no tab change.
-        w.账务选择夹->addTab(QStringLiteral("新分类"));
-        w.账务选择夹->removeTab(1);
+        w.page(Page::Ledger).tabs->addTab(QStringLiteral("新分类"));
+        w.page(Page::Ledger).tabs->removeTab(1);
         QCOMPARE(f.calls.size(), 8);
     }
 
@@ -229,34 +233,36 @@ private slots:
         w.resize(1000, 700);
         QTRY_COMPARE(w.size(), QSize(1000, 700));
         QCOMPARE(w.高级选择夹1->size(), QSize(965, 570));
-        for (TabControl *t : {w.任务选择夹, w.账务选择夹, w.电话本选择夹, w.记事本选择夹, w.网址选择夹, w.公司选择夹})
+        for (TabControl *t : {w.page(Page::Tasks).tabs, w.page(Page::Ledger).tabs, w.page(Page::Contacts).tabs,
+                              w.page(Page::Notes).tabs, w.page(Page::Bookmarks).tabs, w.page(Page::Stock).tabs})
             QCOMPARE(t->size(), QSize(690, 550));
-        for (Grid *g :
-             {w.任务表格, w.账务表格, w.电话本表格, w.记事本表格, w.网址表格, w.进货表格, w.售货表格, w.库存表格})
+        for (Grid *g : {w.page(Page::Tasks).grid(), w.page(Page::Ledger).grid(), w.page(Page::Contacts).grid(),
+                        w.page(Page::Notes).grid(), w.page(Page::Bookmarks).grid(), w.page(Page::Stock).grid(1),
+                        w.page(Page::Stock).grid(0), w.page(Page::Stock).grid(2)})
             QCOMPARE(g->size(), QSize(670, 480));
         QCOMPARE(w.外形框1->geometry(), QRect(720, 119, 248, 520));
         QCOMPARE(w.超文本浏览框1->height(), 500);
         QCOMPARE(w.图片框1->x(), 750);
-        QCOMPARE(w.按钮1->x(), 1000 - 76 - 35);
+        QCOMPARE(w.page(Page::Tasks).button->x(), 1000 - 76 - 35);
         // The column widths follow the new grid widths (base 670 - 10 and 670 - 20).
-        QCOMPARE(ColumnWidths(w.任务表格), QStringList({"0", "198", "198", "198", "66"}));
-        QCOMPARE(ColumnWidths(w.账务表格), QStringList({"65", "130", "130", "130", "65", "65", "65"}));
-        QCOMPARE(ColumnWidths(w.记事本表格), QStringList({"65", "130", "454"}));
+        QCOMPARE(ColumnWidths(w.page(Page::Tasks).grid()), QStringList({"0", "198", "198", "198", "66"}));
+        QCOMPARE(ColumnWidths(w.page(Page::Ledger).grid()), QStringList({"65", "130", "130", "130", "65", "65", "65"}));
+        QCOMPARE(ColumnWidths(w.page(Page::Notes).grid()), QStringList({"65", "130", "454"}));
 
         // A window smaller than the constants gives sizes of 0, never negative ones.
         w.resize(20, 20);
         QTRY_COMPARE(w.size(), QSize(20, 20));
         QCOMPARE(w.高级选择夹1->size(), QSize(0, 0));
-        QCOMPARE(w.任务表格->size(), QSize(0, 0));
+        QCOMPARE(w.page(Page::Tasks).grid()->size(), QSize(0, 0));
         QCOMPARE(w.外形框1->height(), 0);
-        QCOMPARE(ColumnWidths(w.库存表格), QStringList(8, QStringLiteral("0")));
+        QCOMPARE(ColumnWidths(w.page(Page::Stock).grid(2)), QStringList(8, QStringLiteral("0")));
     }
 
     void firstShowIsNotAResize() {
         MainWindowFixture f;
         int fills = 0;
-        Hooks().FillTaskList = [&] { ++fills; };
-        Hooks().RefreshLedgerGrid = [] {
+        HooksOf(Page::Tasks).refresh = [&] { ++fills; };
+        HooksOf(Page::Ledger).refresh = [] {
             Grid *g = LedgerGridRef();
             g->appendRow();
             g->setCellText(1, 0, QStringLiteral("1"));
@@ -266,8 +272,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QTest::qWait(50);
         QCOMPARE(fills, 1);
-        QCOMPARE(w.账务表格->rowCount(), 2);
-        QCOMPARE(ColumnWidths(w.账务表格), QStringList({"52", "104", "104", "104", "52", "52", "52"}));
+        QCOMPARE(w.page(Page::Ledger).grid()->rowCount(), 2);
+        QCOMPARE(ColumnWidths(w.page(Page::Ledger).grid()), QStringList({"52", "104", "104", "104", "52", "52", "52"}));
     }
 
     void resizeCutsTheListsAndRefillsTasks() {
@@ -275,22 +281,26 @@ private slots:
         MainWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        for (Grid *g : {w.账务表格, w.电话本表格, w.记事本表格, w.网址表格, w.进货表格, w.售货表格, w.库存表格})
+        for (Grid *g : {w.page(Page::Ledger).grid(), w.page(Page::Contacts).grid(), w.page(Page::Notes).grid(),
+                        w.page(Page::Bookmarks).grid(), w.page(Page::Stock).grid(1), w.page(Page::Stock).grid(0),
+                        w.page(Page::Stock).grid(2)})
             g->setRowCount(4);
         int ledgerRowsDuringTaskFill = -1;
-        Hooks().FillTaskList = [&] {
+        HooksOf(Page::Tasks).refresh = [&] {
             f.calls << QStringLiteral("FillTaskList");
-            w.任务表格->appendRow();
-            ledgerRowsDuringTaskFill = w.账务表格->rowCount();
+            w.page(Page::Tasks).grid()->appendRow();
+            ledgerRowsDuringTaskFill = w.page(Page::Ledger).grid()->rowCount();
         };
         f.calls.clear();
         w.resize(w.width() + 1, w.height());   // one pixel wider
         QTRY_COMPARE(f.calls, QStringList({"FillTaskList"}));
         QCOMPARE(ledgerRowsDuringTaskFill, 4);   // the task list is filled first, then the others are cut
-        for (Grid *g : {w.账务表格, w.电话本表格, w.记事本表格, w.网址表格, w.进货表格, w.售货表格, w.库存表格})
+        for (Grid *g : {w.page(Page::Ledger).grid(), w.page(Page::Contacts).grid(), w.page(Page::Notes).grid(),
+                        w.page(Page::Bookmarks).grid(), w.page(Page::Stock).grid(1), w.page(Page::Stock).grid(0),
+                        w.page(Page::Stock).grid(2)})
             QCOMPARE(g->rowCount(), 1);
-        QCOMPARE(w.任务表格->rowCount(), 2);
-        QCOMPARE(HeaderRow(w.售货表格),
+        QCOMPARE(w.page(Page::Tasks).grid()->rowCount(), 2);
+        QCOMPARE(HeaderRow(w.page(Page::Stock).grid(0)),
                  QStringList({"记录ID", "进货时间", "分类", "名称", "编码", "数量", "售价", "实收"}));
     }
 
@@ -300,7 +310,7 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         int depth = 0, deepest = 0, fills = 0;
-        Hooks().FillTaskList = [&] {
+        HooksOf(Page::Tasks).refresh = [&] {
             ++depth;
             ++fills;
             deepest = std::max(deepest, depth);
@@ -315,7 +325,7 @@ private slots:
         QTRY_COMPARE(w.高级选择夹1->size(), QSize(965, 570));
         QCOMPARE(deepest, 1);
         QCOMPARE(fills, 2);
-        QCOMPARE(ColumnWidths(w.任务表格), QStringList({"0", "198", "198", "198", "66"}));
+        QCOMPARE(ColumnWidths(w.page(Page::Tasks).grid()), QStringList({"0", "198", "198", "198", "66"}));
     }
 
     void minimisingGoesToTheTray() {

@@ -59,7 +59,8 @@ private slots:
         auto relogin = whenModal<MainWindow>([&](MainWindow *main) {
             first = main;
             firstTray = main->TrayIcon;
-            for (int i = 0; i < main->账务选择夹->count(); ++i) firstTabs << main->账务选择夹->tabTitle(i);
+            for (int i = 0; i < main->page(Page::Ledger).tabs->count(); ++i)
+                firstTabs << main->page(Page::Ledger).tabs->tabTitle(i);
             main->重新登陆->trigger();
         });
         QTest::mouseClick(login->按钮1, Qt::LeftButton);
@@ -74,8 +75,9 @@ private slots:
         QStringList secondTabs;
         bool ledgerRefFresh = false;
         auto exit = whenModal<MainWindow>([&](MainWindow *main) {
-            for (int i = 0; i < main->账务选择夹->count(); ++i) secondTabs << main->账务选择夹->tabTitle(i);
-            ledgerRefFresh = LedgerGridRef() == main->账务表格 && TheMainWindow() == main;
+            for (int i = 0; i < main->page(Page::Ledger).tabs->count(); ++i)
+                secondTabs << main->page(Page::Ledger).tabs->tabTitle(i);
+            ledgerRefFresh = LedgerGridRef() == main->page(Page::Ledger).grid() && TheMainWindow() == main;
             main->退出程序->trigger();
         });
         QTest::mouseClick(login->按钮1, Qt::LeftButton);

@@ -49,8 +49,8 @@ struct LedgerPage {
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
 
-    Grid &grid() const { return *window->账务表格; }
-    TabControl &tabs() const { return *window->账务选择夹; }
+    Grid &grid() const { return *window->page(Page::Ledger).grid(); }
+    TabControl &tabs() const { return *window->page(Page::Ledger).tabs; }
 
     QList<QStringList> rows() const {
         QList<QStringList> result;

@@ -60,7 +60,7 @@ struct LedgerWindowsFixture {
         ClearClockForTests();
     }
 
-    Grid &grid() { return *main->账务表格; }
+    Grid &grid() { return *main->page(Page::Ledger).grid(); }
     // The grid's rows below the header, each as its seven cells.
     QList<QStringList> rows() {
         QList<QStringList> result;
@@ -74,7 +74,7 @@ struct LedgerWindowsFixture {
     QStringList totalsRow() { return rows().value(rows().size() - 1); }
     // Makes the tab of that title current and lists it, as a user's tab change does.
     void showCategory(const QString &title) {
-        TabControl &tabs = *main->账务选择夹;
+        TabControl &tabs = *main->page(Page::Ledger).tabs;
         for (int i = 0; i < tabs.count(); ++i)
             if (tabs.tabTitle(i) == title) tabs.setCurrentIndex(i);
         RefreshLedgerGrid();

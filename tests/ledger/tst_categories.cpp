@@ -76,11 +76,12 @@ void TestCategories::tabsOfFourBooksAtCreation() {
                                {"工资", "账务"}});
     page.build();
     MainWindow &w = *page.window;
-    QCOMPARE(LedgerPage::titles(*w.账务选择夹), (QStringList{"基本账务", "工资", "A&B", "工资"}));
-    QCOMPARE(LedgerPage::titles(*w.记事本选择夹), (QStringList{"日常事务", "读书"}));
-    QCOMPARE(LedgerPage::titles(*w.网址选择夹), (QStringList{"常用网址", "门户"}));
-    QCOMPARE(LedgerPage::titles(*w.电话本选择夹), (QStringList{"常用联系", "同事"}));
-    for (TabControl *tabs : {w.账务选择夹, w.记事本选择夹, w.网址选择夹, w.电话本选择夹})
+    QCOMPARE(LedgerPage::titles(*w.page(Page::Ledger).tabs), (QStringList{"基本账务", "工资", "A&B", "工资"}));
+    QCOMPARE(LedgerPage::titles(*w.page(Page::Notes).tabs), (QStringList{"日常事务", "读书"}));
+    QCOMPARE(LedgerPage::titles(*w.page(Page::Bookmarks).tabs), (QStringList{"常用网址", "门户"}));
+    QCOMPARE(LedgerPage::titles(*w.page(Page::Contacts).tabs), (QStringList{"常用联系", "同事"}));
+    for (TabControl *tabs : {w.page(Page::Ledger).tabs, w.page(Page::Notes).tabs, w.page(Page::Bookmarks).tabs,
+                             w.page(Page::Contacts).tabs})
         QCOMPARE(tabs->currentIndex(), 0);
     QCOMPARE(CurrentBookName(), QStringLiteral("账务"));
 }
@@ -114,7 +115,7 @@ void TestCategories::addToLedger() {
 
     // A category added to another book refills the ledger with its name too (normally nothing).
     WithCategoryWindow("记事本", [&](CategoryWindow *w) { Add(w, "读书"); });
-    QCOMPARE(LedgerPage::titles(*page.window->记事本选择夹), (QStringList{"日常事务", "读书"}));
+    QCOMPARE(LedgerPage::titles(*page.window->page(Page::Notes).tabs), (QStringList{"日常事务", "读书"}));
     QCOMPARE(LedgerPage::titles(page.tabs()), (QStringList{"基本账务", "差旅"}));
     QCOMPARE(page.listedIds(), QStringList{});
     QCOMPARE(page.program.texts("分类"), (QList<QStringList>{{"差旅", "账务"}, {"读书", "记事本"}}));
@@ -169,7 +170,9 @@ void TestCategories::stockCategoryHasNoTab() {
         QCOMPARE(Items(*win->超级列表框1), (QList<QStringList>{{"1", "饮料"}}));
     });
     QCOMPARE(page.program.texts("分类"), (QList<QStringList>{{"饮料", "进存销"}}));
-    for (TabControl *tabs : {w.账务选择夹, w.记事本选择夹, w.网址选择夹, w.电话本选择夹}) QCOMPARE(tabs->count(), 1);
+    for (TabControl *tabs : {w.page(Page::Ledger).tabs, w.page(Page::Notes).tabs, w.page(Page::Bookmarks).tabs,
+                             w.page(Page::Contacts).tabs})
+        QCOMPARE(tabs->count(), 1);
     QCOMPARE(page.desktop.messageTexts(), QStringList{"操作已成功"});
 }
 

@@ -30,7 +30,7 @@ private slots:
 
         QTemporaryDir folder;
         page.desktop.folderAnswers = {folder.path()};
-        page.window->流水工具条->button(12)->click();   // "导出"
+        page.window->page(Page::Ledger).toolbar()->button(12)->click();   // "导出"
 
         const QString file = folder.path() + "/EXCEL.xls";
         QCOMPARE(page.desktop.lastMessage(), "保存转换文件到：\r\n" + file);

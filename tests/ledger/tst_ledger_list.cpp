@@ -284,7 +284,7 @@ void TestLedgerList::toolbar() {
     LedgerPage page;
     page.program.fill("账务", Entries());
     page.build();
-    Toolbar &bar = *page.window->流水工具条;
+    Toolbar &bar = *page.window->page(Page::Ledger).toolbar();
     QCOMPARE(bar.itemCount(), 13);
     const QStringList captions = {"加账", "显示", "项目", "分类", "结算", "打印", "导出"};
     for (int i = 0; i < 13; ++i) QCOMPARE(bar.isSeparator(i), i % 2 == 1);

@@ -1,0 +1,29 @@
+#include "app/BasicSettings.h"
+
+#include "app/Program.h"
+#include "text/IniFile.h"
+#include "text/Paths.h"
+
+namespace lhj {
+
+BasicSettings::BasicSettings(const QString &programDirectory)
+    : path_(JoinPath(programDirectory, QStringLiteral("/基本.ini"))) {}
+
+BasicSettings::BasicSettings() : BasicSettings(ProgramDirectory()) {}
+
+QString BasicSettings::RememberPassPhrase() const {
+    const QString phrase = Setting(RememberPassPhraseKey);
+    return phrase.isEmpty() ? DefaultPassPhrase : phrase;
+}
+
+QString BasicSettings::Setting(const QString &key) const { return ReadIniItem(path_, SettingsSection, key); }
+
+bool BasicSettings::SetSetting(const QString &key, const QString &value) const {
+    return WriteIniItem(path_, SettingsSection, key, value);
+}
+
+QString BasicSettings::Mode() const { return ReadIniItem(path_, ModeSection, ModeKey); }
+
+bool BasicSettings::SetMode(const QString &mode) const { return WriteIniItem(path_, ModeSection, ModeKey, mode); }
+
+}   // namespace lhj
