@@ -10,6 +10,7 @@
 #include "app/CategoryWindow.h"
 #include "app/CoreState.h"
 #include "app/GridSetUp.h"
+#include "app/ListFill.h"
 #include "app/LoadProgressWindow.h"
 #include "app/Pages.h"
 #include "app/Program.h"
@@ -41,13 +42,6 @@ void WriteTotalsRow(Grid &grid, int row) {
                            ToText(t.moneyIn - t.moneyOut)});
 }
 
-// The text of a number for a cell: the cell's own string when it reads so already (a refill
-// writes over the rows of the last fill, mostly the same entries), else a new one.
-QString NumberCell(const Grid &grid, int row, int column, const NumberText &text) {
-    QString held = grid.cellText(row, column);
-    return held == text.view() ? held : text.toString();
-}
-
 // The seven cells of a listed entry from the current record of "账务".
 void WriteEntryCells(Grid &grid, int row, QString nature, QString state, const QString &time, double amount) {
     RecordStore &store = Store();
@@ -68,33 +62,6 @@ void AddToTotals(const QString &nature, double amount) {
     else
         t.moneyOut += amount;
 }
-
-// Date texts of a fill: a ledger has far fewer days than entries, so each day's text is made
-// once and shared by its rows. A small table indexed by the date-time's bits keeps the texts met
-// last; a date-time that is not there is converted again (and takes its place).
-class DateTexts {
-public:
-    const QString &of(DateTime time) {
-        uint64_t bits;
-        std::memcpy(&bits, &time.days, sizeof bits);
-        Slot &slot = slots_[size_t((bits * 0x9E3779B97F4A7C15ULL) >> (64 - kSlotBits))];
-        if (!slot.used || slot.bits != bits) {
-            slot.text = ToText(time);
-            slot.bits = bits;
-            slot.used = true;
-        }
-        return slot.text;
-    }
-
-private:
-    static constexpr int kSlotBits = 11;
-    struct Slot {
-        uint64_t bits = 0;
-        bool used = false;
-        QString text;
-    };
-    std::vector<Slot> slots_ = std::vector<Slot>(size_t(1) << kSlotBits);
-};
 
 bool IsNoUpperBound(DateTime end) { return end.days == 0.0 || end == kEmptyDate; }
 

@@ -13,6 +13,7 @@
 #include "app/Program.h"
 #include "program/RecordFiles.h"
 #include "support/Modal.h"
+#include "support/RunState.h"
 #include "support/ScriptedDesktop.h"
 
 namespace lhj::test {
@@ -26,12 +27,14 @@ struct Run {
     QPointer<LoginWindow> login;
 
     Run() {
+        ResetRunState();
         program = std::make_unique<Program>(dir.path(), ProgramRecordFiles());
         SetProgram(program.get());
     }
     ~Run() {
         stop();
         SetProgram(nullptr);
+        ResetRunState();
     }
     QString path(const QString &name) const { return dir.filePath(name); }
     QString ini() const { return path(QStringLiteral("基本.ini")); }

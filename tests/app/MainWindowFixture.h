@@ -9,6 +9,7 @@
 #include "app/Hooks.h"
 #include "app/Program.h"
 #include "program/RecordFiles.h"
+#include "support/RunState.h"
 #include "support/ScriptedDesktop.h"
 
 namespace lhj::test {
@@ -26,10 +27,11 @@ struct MainWindowFixture {
             program->store.CreateDataFolderIfMissing();
             program->store.OpenRecordStore();
         }
+        ResetRunState();
         RecordHooks();
     }
     ~MainWindowFixture() {
-        Hooks() = AppHooks{};
+        ResetRunState();
         program->store.CloseAllRecordFiles();
         SetProgram(nullptr);
     }

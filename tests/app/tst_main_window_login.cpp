@@ -43,11 +43,10 @@ class TestMainWindowLogin : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { InstallCategoryHooks(); }
-    void cleanup() { Hooks() = AppHooks{}; }
 
     void reloginThenAFreshMainWindow() {
         Run run;
+        InstallCategoryHooks();
         StoreAccountWithFlags(run);
         LoginWindow *login = run.start();
         typeLogin(login, QStringLiteral("admin"), QStringLiteral("pw"));
@@ -92,6 +91,7 @@ private slots:
         // The tray icon is a top-level window of its own (on an XEmbed tray): the main window's
         // modality must not block it, or 管理 (the only way to 重新登陆) never pops up.
         Run run;
+        InstallCategoryHooks();
         StoreAccountWithFlags(run);
         LoginWindow *login = run.start();
         typeLogin(login, QStringLiteral("admin"), QStringLiteral("pw"));
@@ -113,6 +113,7 @@ private slots:
 
     void closeBoxEndsTheProgram() {
         Run run;
+        InstallCategoryHooks();
         StoreAccountWithFlags(run);
         LoginWindow *login = run.start();
         typeLogin(login, QStringLiteral("admin"), QStringLiteral("pw"));

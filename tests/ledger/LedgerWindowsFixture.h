@@ -16,8 +16,7 @@
 #include "ledger/LedgerList.h"
 #include "ledger/LedgerWindows.h"
 #include "support/Modal.h"
-#include "support/ScriptedDesktop.h"
-#include "support/TempProgram.h"
+#include "support/ProgramFixture.h"
 #include "text/Conversions.h"
 #include "text/IniFile.h"
 #include "ui/Grid.h"
@@ -33,50 +32,31 @@ inline Row Entry(const QString &category, DateTime day, const QString &item, con
     return {Value(category), Value(day), Value(item), Value(nature), Value(amount), Value(remark), Value(state)};
 }
 
-struct LedgerWindowsFixture {
-    ScriptedDesktop desktop;
-    TempProgram program;
-    std::unique_ptr<MainWindow> main;
-
+struct LedgerWindowsFixture : ProgramFixture {
     // `categories`: the ledger's category tabs after "基本账务".
     explicit LedgerWindowsFixture(const std::vector<Row> &entries = {}, const std::vector<Row> &items = {},
                                   const QStringList &categories = {}) {
         SetClockForTests(TempProgram::day(2009, 3, 5, 10, 30));
-        TheLedgerWindows() = LedgerWindowsState{};
         program.fill(QStringLiteral("账务"), entries);
         program.fill(QStringLiteral("项目"), items);
         std::vector<Row> tabs;
         for (const QString &c : categories) tabs.push_back({Value(c), Value(QStringLiteral("账务"))});
         program.fill(QStringLiteral("分类"), tabs);
-        program.open();
-        Hooks() = AppHooks{};
         InstallCategoryHooks();
         InstallLedgerHooks();
-        main = std::make_unique<MainWindow>();
-    }
-    ~LedgerWindowsFixture() {
-        main.reset();
-        Hooks() = AppHooks{};
-        ClearClockForTests();
+        build(true, false);
     }
 
-    Grid &grid() { return *main->page(Page::Ledger).grid(); }
-    // The grid's rows below the header, each as its seven cells.
-    QList<QStringList> rows() {
-        QList<QStringList> result;
-        for (int r = 1; r < grid().rowCount(); ++r) {
-            QStringList cells;
-            for (int c = 0; c < 7; ++c) cells << grid().cellText(r, c);
-            result << cells;
-        }
-        return result;
-    }
-    QStringList totalsRow() { return rows().value(rows().size() - 1); }
+    using ProgramFixture::grid;
+    Grid &grid() const { return grid(Page::Ledger); }
+    // The grid's rows below the header row.
+    QList<QStringList> rowsBelowHeader() const { return rows(Page::Ledger).mid(1); }
+    QStringList totalsRow() const { return rows(Page::Ledger).last(); }
     // Makes the tab of that title current and lists it, as a user's tab change does.
     void showCategory(const QString &title) {
-        TabControl &tabs = *main->page(Page::Ledger).tabs;
-        for (int i = 0; i < tabs.count(); ++i)
-            if (tabs.tabTitle(i) == title) tabs.setCurrentIndex(i);
+        TabControl &ledgerTabs = tabs(Page::Ledger);
+        for (int i = 0; i < ledgerTabs.count(); ++i)
+            if (ledgerTabs.tabTitle(i) == title) ledgerTabs.setCurrentIndex(i);
         RefreshLedgerGrid();
     }
     QString ini(const QString &key) {

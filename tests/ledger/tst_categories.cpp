@@ -20,12 +20,7 @@ namespace {
 // Opens CategoryWindow on `book` and runs `act` inside it; the window is closed afterwards.
 void WithCategoryWindow(const QString &book, const std::function<void(CategoryWindow *)> &act) {
     CurrentBookName() = book;
-    auto watch = whenModal<CategoryWindow>([&](CategoryWindow *w) {
-        act(w);
-        w->close();
-    });
-    OpenCategoryWindow();
-    QVERIFY(watch->done());
+    withModal<CategoryWindow>(OpenCategoryWindow, act);
 }
 
 void Add(CategoryWindow *w, const QString &name) {
@@ -76,10 +71,10 @@ void TestCategories::tabsOfFourBooksAtCreation() {
                                {"工资", "账务"}});
     page.build();
     MainWindow &w = *page.window;
-    QCOMPARE(LedgerPage::titles(*w.page(Page::Ledger).tabs), (QStringList{"基本账务", "工资", "A&B", "工资"}));
-    QCOMPARE(LedgerPage::titles(*w.page(Page::Notes).tabs), (QStringList{"日常事务", "读书"}));
-    QCOMPARE(LedgerPage::titles(*w.page(Page::Bookmarks).tabs), (QStringList{"常用网址", "门户"}));
-    QCOMPARE(LedgerPage::titles(*w.page(Page::Contacts).tabs), (QStringList{"常用联系", "同事"}));
+    QCOMPARE(TabTitles(*w.page(Page::Ledger).tabs), (QStringList{"基本账务", "工资", "A&B", "工资"}));
+    QCOMPARE(TabTitles(*w.page(Page::Notes).tabs), (QStringList{"日常事务", "读书"}));
+    QCOMPARE(TabTitles(*w.page(Page::Bookmarks).tabs), (QStringList{"常用网址", "门户"}));
+    QCOMPARE(TabTitles(*w.page(Page::Contacts).tabs), (QStringList{"常用联系", "同事"}));
     for (TabControl *tabs : {w.page(Page::Ledger).tabs, w.page(Page::Notes).tabs, w.page(Page::Bookmarks).tabs,
                              w.page(Page::Contacts).tabs})
         QCOMPARE(tabs->currentIndex(), 0);
@@ -107,7 +102,7 @@ void TestCategories::addToLedger() {
     });
     QCOMPARE(page.desktop.messageTexts(), QStringList{"操作已成功"});
     QCOMPARE(page.program.texts("分类"), (QList<QStringList>{{"差旅", "账务"}}));
-    QCOMPARE(LedgerPage::titles(page.tabs()), (QStringList{"基本账务", "差旅"}));
+    QCOMPARE(TabTitles(page.tabs()), (QStringList{"基本账务", "差旅"}));
     QCOMPARE(page.tabs().currentIndex(), 0);   // the new tab does not become current
     // The ledger now lists the entries of the new name, with no other filter.
     QCOMPARE(page.listedIds(), QStringList{"2"});
@@ -115,8 +110,8 @@ void TestCategories::addToLedger() {
 
     // A category added to another book refills the ledger with its name too (normally nothing).
     WithCategoryWindow("记事本", [&](CategoryWindow *w) { Add(w, "读书"); });
-    QCOMPARE(LedgerPage::titles(*page.window->page(Page::Notes).tabs), (QStringList{"日常事务", "读书"}));
-    QCOMPARE(LedgerPage::titles(page.tabs()), (QStringList{"基本账务", "差旅"}));
+    QCOMPARE(TabTitles(*page.window->page(Page::Notes).tabs), (QStringList{"日常事务", "读书"}));
+    QCOMPARE(TabTitles(page.tabs()), (QStringList{"基本账务", "差旅"}));
     QCOMPARE(page.listedIds(), QStringList{});
     QCOMPARE(page.program.texts("分类"), (QList<QStringList>{{"差旅", "账务"}, {"读书", "记事本"}}));
 }
@@ -130,7 +125,7 @@ void TestCategories::duplicatesAndDelete() {
         Add(w, "房租");
         Add(w, "工资");
         QCOMPARE(Items(*w->超级列表框1), (QList<QStringList>{{"2", "工资"}, {"3", "房租"}, {"4", "工资"}}));
-        QCOMPARE(LedgerPage::titles(page.tabs()), (QStringList{"基本账务", "工资", "房租", "工资"}));
+        QCOMPARE(TabTitles(page.tabs()), (QStringList{"基本账务", "工资", "房租", "工资"}));
         // Choosing an item copies its name into the name box; deleting the second "工资" takes
         // its record and the first tab of that title.
         Choose(*w->超级列表框1, 2);
@@ -141,7 +136,7 @@ void TestCategories::duplicatesAndDelete() {
     });
     QCOMPARE(page.desktop.messageTexts(), (QStringList{"操作已成功", "操作已成功", "操作已成功", "操作已成功"}));
     QCOMPARE(page.program.texts("分类"), (QList<QStringList>{{"读书", "记事本"}, {"工资", "账务"}, {"房租", "账务"}}));
-    QCOMPARE(LedgerPage::titles(page.tabs()), (QStringList{"基本账务", "房租", "工资"}));
+    QCOMPARE(TabTitles(page.tabs()), (QStringList{"基本账务", "房租", "工资"}));
 }
 
 void TestCategories::fixedFirstTab() {
@@ -149,12 +144,12 @@ void TestCategories::fixedFirstTab() {
     page.build();
     WithCategoryWindow("账务", [&](CategoryWindow *w) {
         Add(w, "基本账务");
-        QCOMPARE(LedgerPage::titles(page.tabs()), (QStringList{"基本账务", "基本账务"}));
+        QCOMPARE(TabTitles(page.tabs()), (QStringList{"基本账务", "基本账务"}));
         Choose(*w->超级列表框1, 0);
         w->按钮3->click();   // no confirmation
     });
     // The first tab of that title, the fixed one, went; the category's tab stays.
-    QCOMPARE(LedgerPage::titles(page.tabs()), QStringList{"基本账务"});
+    QCOMPARE(TabTitles(page.tabs()), QStringList{"基本账务"});
     QCOMPARE(page.program.texts("分类"), QList<QStringList>{});
     QCOMPARE(page.desktop.messageTexts(), (QStringList{"操作已成功", "操作已成功"}));
 }
@@ -192,7 +187,7 @@ void TestCategories::refusedInput() {
     QCOMPARE(page.desktop.messageTexts(),
              (QStringList{"分类名不能为空", "分类名不能为空", "分类名不能为空", "请选择个要删除的分类", "操作已成功"}));
     QCOMPARE(page.program.texts("分类"), (QList<QStringList>{{" 差旅 ", "账务"}}));
-    QCOMPARE(LedgerPage::titles(page.tabs()), (QStringList{"基本账务", " 差旅 "}));
+    QCOMPARE(TabTitles(page.tabs()), (QStringList{"基本账务", " 差旅 "}));
 }
 
 void TestCategories::failedAddAndDelete() {
@@ -205,7 +200,7 @@ void TestCategories::failedAddAndDelete() {
         page.build(false);
         WithCategoryWindow("账务", [&](CategoryWindow *w) { Add(w, "差旅"); });
         QCOMPARE(page.desktop.messageTexts(), QStringList{"添加记录出错!"});
-        QCOMPARE(LedgerPage::titles(page.tabs()), QStringList{"基本账务"});
+        QCOMPARE(TabTitles(page.tabs()), QStringList{"基本账务"});
     }
     {
         // The chosen record is gone before "删除": nothing is deleted and no success is shown.
@@ -218,7 +213,7 @@ void TestCategories::failedAddAndDelete() {
             w->按钮3->click();
         });
         QCOMPARE(page.desktop.messageTexts(), QStringList{});
-        QCOMPARE(LedgerPage::titles(page.tabs()), (QStringList{"基本账务", "工资"}));
+        QCOMPARE(TabTitles(page.tabs()), (QStringList{"基本账务", "工资"}));
     }
 }
 

@@ -23,12 +23,7 @@ std::vector<Row> Items() {
 }
 
 void WithItemWindow(const std::function<void(LedgerItemWindow *)> &act) {
-    auto watch = whenModal<LedgerItemWindow>([&](LedgerItemWindow *w) {
-        act(w);
-        if (w->isVisible()) w->close();
-    });
-    OnLedgerToolbarClick(4);
-    QVERIFY(watch->done());
+    withModal<LedgerItemWindow>([] { OnLedgerToolbarClick(4); }, act);
 }
 
 QList<QStringList> ListItems(const ReportList &list) {

@@ -238,15 +238,15 @@ void TestLedgerList::tabChangeAndTrimmedTitle() {
     // The stored name keeps its blanks (ideographic space included); the list filters on the trim.
     page.program.fill("分类", {{" 日常\u3000", "账务"}, {"旅游", "账务"}});
     page.build();
-    QCOMPARE(LedgerPage::titles(page.tabs()), (QStringList{"基本账务", " 日常\u3000", "旅游"}));
-    LedgerPage::clickTab(page.tabs(), 1);
+    QCOMPARE(TabTitles(page.tabs()), (QStringList{"基本账务", " 日常\u3000", "旅游"}));
+    ClickTab(page.tabs(), 1);
     QCOMPARE(page.tabs().currentIndex(), 1);
     QCOMPARE(GetCurrentLedgerCategory(), QStringLiteral("日常"));
     QCOMPARE(page.listedIds(), (QStringList{"3"}));
     QCOMPARE(page.totalsRow(), Totals("50", "0", "50"));
-    LedgerPage::clickTab(page.tabs(), 2);
+    ClickTab(page.tabs(), 2);
     QCOMPARE(page.listedIds(), QStringList{});
-    LedgerPage::clickTab(page.tabs(), 0);
+    ClickTab(page.tabs(), 0);
     QCOMPARE(page.listedIds(), (QStringList{"1", "2", "4", "5", "6"}));
 }
 
@@ -311,7 +311,7 @@ void TestLedgerList::toolbar() {
         if (way == 0)
             bar.button(6)->click();
         else
-            LedgerPage::doubleClickTab(page.tabs(), 0);
+            DoubleClickTab(page.tabs(), 0);
         QVERIFY(watch->done());
         QCOMPARE(book, QStringLiteral("账务"));
         QCOMPARE(caption, QStringLiteral(" 账务分类管理"));

@@ -29,23 +29,13 @@ std::vector<Row> ThreeEntries() {
 // Opens LedgerAddWindow from the toolbar and runs `act` on it; the window is closed afterwards
 // by its close box unless `act` closed it.
 void WithAddWindow(const std::function<void(LedgerAddWindow *)> &act) {
-    auto watch = whenModal<LedgerAddWindow>([&](LedgerAddWindow *w) {
-        act(w);
-        w->close();
-    });
-    OnLedgerToolbarClick(0);
-    QVERIFY(watch->done());
+    withModal<LedgerAddWindow>([] { OnLedgerToolbarClick(0); }, act);
 }
 
 // Double-clicks grid row `row` and runs `act` on the LedgerEditWindow that opens.
 void WithEditWindow(LedgerWindowsFixture &f, int row, const std::function<void(LedgerEditWindow *)> &act) {
-    auto watch = whenModal<LedgerEditWindow>([&](LedgerEditWindow *w) {
-        act(w);
-        if (w->isVisible()) w->close();
-    });
     f.grid().setCursorCell(row, 0);
-    OnLedgerGridDoubleClick();
-    QVERIFY(watch->done());
+    withModal<LedgerEditWindow>(OnLedgerGridDoubleClick, act);
 }
 
 // A left click as the window system would deliver it, queued.
@@ -112,7 +102,7 @@ void TestLedgerWindows::addRefusesEmptyItemOrAmount() {
     QFETCH(QString, item);
     QFETCH(QString, amount);
     LedgerWindowsFixture f(ThreeEntries());
-    const QList<QStringList> before = f.rows();
+    const QList<QStringList> before = f.rowsBelowHeader();
     WithAddWindow([&](LedgerAddWindow *w) {
         typeText(w->项目框, item);
         typeText(w->金额框, amount);
@@ -120,7 +110,7 @@ void TestLedgerWindows::addRefusesEmptyItemOrAmount() {
         QCOMPARE(f.desktop.messageTexts(), QStringList{QStringLiteral("项目和金额不能为空")});
         QCOMPARE(f.desktop.messageBoxes.first().flags, 0);
         QCOMPARE(f.desktop.messageBoxes.first().title, QString());
-        QCOMPARE(f.rows(), before);
+        QCOMPARE(f.rowsBelowHeader(), before);
     });
     QCOMPARE(f.program.records(QStringLiteral("账务")).size(), size_t(3));
 }
@@ -145,7 +135,7 @@ void TestLedgerWindows::addTwiceAddsTwoEntriesAboveTheBlankRow() {
                    QStringLiteral("正常"), QStringLiteral("一\n二"));
         QStringList second = added;
         second[0] = QStringLiteral("5");
-        QCOMPARE(f.rows(),
+        QCOMPARE(f.rowsBelowHeader(),
                  (QList<QStringList>{Listed(1, QStringLiteral("2009年3月1日"), QStringLiteral("工资"), "1000", kIn),
                                      Listed(3, QStringLiteral("2009年3月3日"), QStringLiteral("饭"), "20.5", kOut),
                                      added, second, kBlankRow, Totals("1000", "421", "579")}));
@@ -160,8 +150,8 @@ void TestLedgerWindows::addTwiceAddsTwoEntriesAboveTheBlankRow() {
     QCOMPARE(texts.at(3), stored);
     QCOMPARE(texts.at(4), stored);
     // The close refresh lists the category in file order.
-    QCOMPARE(f.rows().size(), 6);
-    QCOMPARE(f.rows().at(2).at(0), QStringLiteral("4"));
+    QCOMPARE(f.rowsBelowHeader().size(), 6);
+    QCOMPARE(f.rowsBelowHeader().at(2).at(0), QStringLiteral("4"));
     QCOMPARE(f.totalsRow(), Totals("1000", "421", "579"));
 }
 
@@ -181,14 +171,14 @@ void TestLedgerWindows::addKeysNeitherPressButtonsNorTypeLetters() {
 
 void TestLedgerWindows::addRecordFailureWritesNothing() {
     LedgerWindowsFixture f(ThreeEntries());
-    const QList<QStringList> before = f.rows();
+    const QList<QStringList> before = f.rowsBelowHeader();
     WithAddWindow([&](LedgerAddWindow *w) {
         typeText(w->项目框, QStringLiteral("午饭"));
         typeText(w->金额框, QStringLiteral("12"));
         f.program.store().CloseAllRecordFiles();   // the ledger file is gone (a restore failed)
         w->按钮1->click();
         QCOMPARE(f.desktop.messageTexts(), QStringList{QStringLiteral("添加记录出错!")});
-        QCOMPARE(f.rows(), before);
+        QCOMPARE(f.rowsBelowHeader(), before);
         QVERIFY(w->isVisible());
     });
     QCOMPARE(f.desktop.pauses, QList<int>());
@@ -229,16 +219,16 @@ void TestLedgerWindows::addedEntryOutsideFilterGoesAtClose() {
     QVERIFY(WriteIniItem(f.program.path(QStringLiteral("/默认显示.ini")), QStringLiteral("基本"),
                          QStringLiteral("项目名称"), QStringLiteral("工资")));
     RefreshLedgerGrid();
-    QCOMPARE(f.rows().size(), 3);
+    QCOMPARE(f.rowsBelowHeader().size(), 3);
     WithAddWindow([&](LedgerAddWindow *w) {
         typeText(w->项目框, QStringLiteral("奖金"));
         typeText(w->金额框, QStringLiteral("7"));
         w->按钮1->click();
-        QCOMPARE(f.rows().size(), 4);
-        QCOMPARE(f.rows().at(1).at(2), QStringLiteral("奖金"));
+        QCOMPARE(f.rowsBelowHeader().size(), 4);
+        QCOMPARE(f.rowsBelowHeader().at(1).at(2), QStringLiteral("奖金"));
         QCOMPARE(f.totalsRow(), Totals("1007", "0", "1007"));
     });
-    QCOMPARE(f.rows(),
+    QCOMPARE(f.rowsBelowHeader(),
              (QList<QStringList>{Listed(1, QStringLiteral("2009年3月1日"), QStringLiteral("工资"), "1000", kIn),
                                  kBlankRow, Totals("1000", "0", "1000")}));
 }
@@ -252,7 +242,7 @@ void TestLedgerWindows::addAfterGridSetUpRebuildsFixedRows() {
         typeText(w->金额框, QStringLiteral("7"));
         w->按钮1->click();
         QCOMPARE(f.grid().cellText(0, 0), QStringLiteral("记录ID"));
-        QCOMPARE(f.rows(),
+        QCOMPARE(f.rowsBelowHeader(),
                  (QList<QStringList>{Listed(4, QStringLiteral("2009年3月5日"), QStringLiteral("奖金"), "7", kIn),
                                      kBlankRow, Totals("7", "0", "7")}));
         // A second add counts its row onto totals that now cover the rows above it, not the
@@ -260,7 +250,7 @@ void TestLedgerWindows::addAfterGridSetUpRebuildsFixedRows() {
         w->按钮1->click();
         QCOMPARE(f.totalsRow(), Totals("14", "0", "14"));
     });
-    QCOMPARE(f.rows().size(), 6);   // the close refresh lists the category again
+    QCOMPARE(f.rowsBelowHeader().size(), 6);   // the close refresh lists the category again
 }
 
 void TestLedgerWindows::editLoadsEntry() {
@@ -288,7 +278,7 @@ void TestLedgerWindows::editModifyRewritesRowAndTotals() {
                          QStringLiteral("记录性质"), kOut));
     WithEditWindow(f, 1, [&](LedgerEditWindow *w) {
         f.desktop.onPause = [&](int) {
-            QCOMPARE(f.rows(),
+            QCOMPARE(f.rowsBelowHeader(),
                      (QList<QStringList>{Listed(1, QStringLiteral("2009年3月4日"), QStringLiteral("早饭"), "0", kIn,
                                                 QStringLiteral("坏账"), QStringLiteral("改")),
                                          Listed(2, QStringLiteral("2009年3月2日"), QStringLiteral("车"), "5", kOut),
@@ -308,8 +298,9 @@ void TestLedgerWindows::editModifyRewritesRowAndTotals() {
              (QStringList{kBasic, QStringLiteral("2009年3月4日"), QStringLiteral("早饭"), kIn, "0",
                           QStringLiteral("改"), QStringLiteral("坏账")}));
     // The close refills with the saved filter (money out only) and keeps the cursor row.
-    QCOMPARE(f.rows(), (QList<QStringList>{Listed(2, QStringLiteral("2009年3月2日"), QStringLiteral("车"), "5", kOut),
-                                           kBlankRow, Totals("0", "5", "-5")}));
+    QCOMPARE(f.rowsBelowHeader(),
+             (QList<QStringList>{Listed(2, QStringLiteral("2009年3月2日"), QStringLiteral("车"), "5", kOut), kBlankRow,
+                                 Totals("0", "5", "-5")}));
     QCOMPARE(f.grid().cursorRow(), 1);
 }
 
@@ -330,7 +321,7 @@ void TestLedgerWindows::editStateButtonsWriteOnlyState() {
                             Entry(kBasic, TempProgram::day(2009, 3, 2), QStringLiteral("工资"), kIn, 50)});
     WithEditWindow(f, 1, [&](LedgerEditWindow *w) {
         f.desktop.onPause = [&](int) {
-            QCOMPARE(f.rows().at(0),
+            QCOMPARE(f.rowsBelowHeader().at(0),
                      Listed(1, QStringLiteral("2009年3月1日"), QStringLiteral("饭"), "10", kOut, after));
             QCOMPARE(f.totalsRow(), Totals("50", "10", "40"));
         };
@@ -342,7 +333,7 @@ void TestLedgerWindows::editStateButtonsWriteOnlyState() {
     QCOMPARE(f.desktop.messageTexts(), QStringList());
     QCOMPARE(f.program.texts(QStringLiteral("账务")).at(0),
              (QStringList{kBasic, QStringLiteral("2009年3月1日"), QStringLiteral("饭"), kOut, "10", QString(), after}));
-    QCOMPARE(f.rows().at(0).at(6), after);
+    QCOMPARE(f.rowsBelowHeader().at(0).at(6), after);
 }
 
 void TestLedgerWindows::editDeleteRenumbersAndListsEverything() {
@@ -352,7 +343,7 @@ void TestLedgerWindows::editDeleteRenumbersAndListsEverything() {
     QVERIFY(WriteIniItem(f.program.path(QStringLiteral("/默认显示.ini")), QStringLiteral("基本"),
                          QStringLiteral("记录性质"), kOut));
     RefreshLedgerGrid();
-    QCOMPARE(f.rows().at(0).at(0), QStringLiteral("3"));
+    QCOMPARE(f.rowsBelowHeader().at(0).at(0), QStringLiteral("3"));
     bool paused = false;
     WithEditWindow(f, 1, [&](LedgerEditWindow *w) {
         f.desktop.onPause = [&](int) {
@@ -371,7 +362,7 @@ void TestLedgerWindows::editDeleteRenumbersAndListsEverything() {
     QCOMPARE(texts.size(), 3);
     QCOMPARE(texts.at(2).at(2), QStringLiteral("水电"));
     // Every entry of the file, every category, no saved filter; the close does not refill.
-    QCOMPARE(f.rows(),
+    QCOMPARE(f.rowsBelowHeader(),
              (QList<QStringList>{Listed(1, QStringLiteral("2009年3月1日"), QStringLiteral("工资"), "1000", kIn),
                                  Listed(2, QStringLiteral("2009年3月2日"), QStringLiteral("房租"), "300", kOut),
                                  Listed(3, QStringLiteral("2009年3月4日"), QStringLiteral("水电"), "60", kOut),
@@ -390,12 +381,12 @@ void TestLedgerWindows::editDeleteOfLastRecordKeepsShownValues() {
         w->按钮2->click();
     });
     QCOMPARE(f.program.records(QStringLiteral("账务")).size(), size_t(2));
-    QCOMPARE(f.rows().size(), 4);
+    QCOMPARE(f.rowsBelowHeader().size(), 4);
 }
 
 void TestLedgerWindows::editStaleNumberChangesNothing() {
     LedgerWindowsFixture f(ThreeEntries());
-    const QList<QStringList> before = f.rows();
+    const QList<QStringList> before = f.rowsBelowHeader();
     WithEditWindow(f, 2, [&](LedgerEditWindow *w) {
         QCOMPARE(w->ID框->text(), QStringLiteral("3"));
         // The file changes under the window (a restore): record 3 is gone.
@@ -416,19 +407,19 @@ void TestLedgerWindows::editStaleNumberChangesNothing() {
     QCOMPARE(f.program.texts(QStringLiteral("账务")),
              (QList<QStringList>{{kBasic, QStringLiteral("2009年1月1日"), QStringLiteral("留"), kIn, "1", QString(),
                                   QStringLiteral("正常")}}));
-    QCOMPARE(f.rows(), before);
+    QCOMPARE(f.rowsBelowHeader(), before);
 }
 
 void TestLedgerWindows::editCloseBoxChangesNothing() {
     LedgerWindowsFixture f(ThreeEntries());
-    const QList<QStringList> before = f.rows();
+    const QList<QStringList> before = f.rowsBelowHeader();
     const QList<QStringList> stored = f.program.texts(QStringLiteral("账务"));
     WithEditWindow(f, 1, [&](LedgerEditWindow *w) {
         w->金额框->setText(QStringLiteral("5"));
         QTest::keyClick(w, Qt::Key_Escape);
         QVERIFY(!w->isVisible());
     });
-    QCOMPARE(f.rows(), before);
+    QCOMPARE(f.rowsBelowHeader(), before);
     QCOMPARE(f.program.texts(QStringLiteral("账务")), stored);
 }
 

@@ -24,17 +24,12 @@ const QString kNormal = QStringLiteral("正常");
 const QString kSettled = QStringLiteral("结算");
 const QString kBad = QStringLiteral("坏账");
 
-template <class W>
-void WithWindow(int toolbarIndex, const std::function<void(W *)> &act) {
-    auto watch = whenModal<W>([&](W *w) {
-        act(w);
-        if (w->isVisible()) w->close();
-    });
-    OnLedgerToolbarClick(toolbarIndex);
-    QVERIFY(watch->done());
+void WithSettlement(const std::function<void(SettlementWindow *)> &act) {
+    withModal<SettlementWindow>([] { OnLedgerToolbarClick(8); }, act);
 }
-void WithSettlement(const std::function<void(SettlementWindow *)> &act) { WithWindow<SettlementWindow>(8, act); }
-void WithFilter(const std::function<void(LedgerFilterWindow *)> &act) { WithWindow<LedgerFilterWindow>(2, act); }
+void WithFilter(const std::function<void(LedgerFilterWindow *)> &act) {
+    withModal<LedgerFilterWindow>([] { OnLedgerToolbarClick(2); }, act);
+}
 
 QStringList States(LedgerWindowsFixture &f) {
     QStringList states;
@@ -44,7 +39,7 @@ QStringList States(LedgerWindowsFixture &f) {
 
 QStringList ListedItems(LedgerWindowsFixture &f) {
     QStringList items;
-    const QList<QStringList> rows = f.rows();
+    const QList<QStringList> rows = f.rowsBelowHeader();
     for (qsizetype i = 0; i + 2 < rows.size(); ++i) items << rows.at(i).at(2);
     return items;
 }
@@ -92,7 +87,7 @@ void TestSettlementAndFilter::settlementSettlesNormalEntriesInRange() {
              (QStringList{kNormal, kSettled, kBad, kSettled, kNormal, kNormal, QStringLiteral("其他"), kSettled}));
     // The list was refreshed with the saved filter.
     QCOMPARE(ListedItems(f), (QStringList{"前一天", "首日", "坏账", "后一天", "其他", "已结"}));
-    QCOMPARE(f.rows().at(1).at(6), kSettled);
+    QCOMPARE(f.rowsBelowHeader().at(1).at(6), kSettled);
 }
 
 void TestSettlementAndFilter::settlementMatchesTypedCategoryExactly() {
@@ -174,9 +169,10 @@ void TestSettlementAndFilter::filterSavesTypedValuesAndRefreshes() {
     QCOMPARE(f.ini(QStringLiteral("项目名称")), QStringLiteral("饭"));
     QCOMPARE(f.ini(QStringLiteral("记录状态")), QStringLiteral("待定"));
     QCOMPARE(f.ini(QStringLiteral("记录性质")), kOut);
-    QCOMPARE(f.rows(), (QList<QStringList>{Listed(2, QStringLiteral("2009年3月2日"), "饭", "2", kOut, "待定"),
-                                           Listed(3, QStringLiteral("2009年3月4日"), "饭", "3", kOut, "待定"),
-                                           kBlankRow, Totals("0", "5", "-5")}));
+    QCOMPARE(f.rowsBelowHeader(),
+             (QList<QStringList>{Listed(2, QStringLiteral("2009年3月2日"), "饭", "2", kOut, "待定"),
+                                 Listed(3, QStringLiteral("2009年3月4日"), "饭", "3", kOut, "待定"), kBlankRow,
+                                 Totals("0", "5", "-5")}));
 }
 
 void TestSettlementAndFilter::filterSaveWithEmptyBoxes() {

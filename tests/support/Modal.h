@@ -57,6 +57,23 @@ template <class T>
                                         QString::fromLatin1(T::staticMetaObject.className()), timeoutMs, where);
 }
 
+// Runs `open`, which opens a modal window of type T (perhaps through others), and `act` on that
+// window once it shows; the window is closed afterwards unless `act` closed it. When no such
+// window has opened by the time `open` returns, the test fails.
+//
+//   withModal<LedgerAddWindow>([] { OnLedgerToolbarClick(0); }, [](LedgerAddWindow *w) { ... });
+template <class T>
+void withModal(const std::function<void()> &open, const std::function<void(T *)> &act, int timeoutMs = 5000,
+               std::source_location where = std::source_location::current()) {
+    auto watch = whenModal<T>(
+        [&act](T *w) {
+            act(w);
+            if (w->isVisible()) w->close();
+        },
+        timeoutMs, where);
+    open();   // a watch that has not acted by now fails the test as it goes
+}
+
 // Types the text into the widget as key presses, one character at a time, with the character
 // as the event's text (Chinese included; QTest::keyClicks cannot). "\n" (or "\r\n") is Return.
 // An editable combo box gets the text in its line edit.

@@ -1,0 +1,26 @@
+#include "app/ListFill.h"
+
+#include <cstring>
+
+#include "ui/Grid.h"
+
+namespace lhj {
+
+QString NumberCell(const Grid &grid, int row, int column, const NumberText &text) {
+    QString held = grid.cellText(row, column);
+    return held == text.view() ? held : text.toString();
+}
+
+const QString &DateTexts::of(DateTime time) {
+    uint64_t bits;
+    std::memcpy(&bits, &time.days, sizeof bits);
+    Slot &slot = slots_[size_t((bits * 0x9E3779B97F4A7C15ULL) >> (64 - kSlotBits))];
+    if (!slot.used || slot.bits != bits) {
+        slot.text = ToText(time);
+        slot.bits = bits;
+        slot.used = true;
+    }
+    return slot.text;
+}
+
+}   // namespace lhj

@@ -1,0 +1,36 @@
+#pragma once
+// What every list fill shares: the texts of its cells made once where rows repeat them. A fill
+// writes over the rows of the last fill (mostly the same records), so a cell keeps its own
+// string when it reads the same; and a list has far fewer days than rows, so each day's text is
+// made once and shared.
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+#include "text/Conversions.h"
+#include "text/DateTime.h"
+
+namespace lhj {
+
+class Grid;
+
+// The text of a number for a cell: the cell's own string when it reads so already, else a new one.
+QString NumberCell(const Grid &grid, int row, int column, const NumberText &text);
+
+// Date texts of one fill. A small table indexed by the date-time's bits keeps the texts met last;
+// a date-time that is not there is converted again (and takes its place).
+class DateTexts {
+public:
+    const QString &of(DateTime time);
+
+private:
+    static constexpr int kSlotBits = 11;
+    struct Slot {
+        uint64_t bits = 0;
+        bool used = false;
+        QString text;
+    };
+    std::vector<Slot> slots_ = std::vector<Slot>(size_t(1) << kSlotBits);
+};
+
+}   // namespace lhj
