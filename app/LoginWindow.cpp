@@ -34,7 +34,7 @@ const QString LoginWindow::Caption = QStringLiteral("岚衡记2009V4.1 专注于
 
 namespace {
 
-constexpr qint64 MaxRememberedFileBytes = 64 * 1024;   // far above any password; larger is not ours
+constexpr qint64 kMaxRememberedFileBytes = 64 * 1024;   // far above any password; larger is not ours
 
 void ShowMessage(const QString &text) { TheDesktop().MessageBox(text, mb::Ok, QString()); }
 
@@ -164,7 +164,7 @@ QString LoginWindow::RememberedPasswordFile() const {
 void LoginWindow::RestoreRememberedPassword() {
     QByteArray bytes;
     QFile file(RememberedPasswordFile());
-    if (file.open(QIODevice::ReadOnly) && file.size() <= MaxRememberedFileBytes) bytes = file.readAll();
+    if (file.open(QIODevice::ReadOnly) && file.size() <= kMaxRememberedFileBytes) bytes = file.readAll();
     // A file that does not decrypt, or whose bytes are not text, remembers nothing.
     const QByteArray plain = DecryptBytes(bytes, BasicSettings().RememberPassPhrase());
     QStringDecoder decoder(QStringDecoder::Utf8);

@@ -38,14 +38,14 @@ QString GetColumnLetters(int column) {
 }
 
 void WriteGridToWorkbook(const Grid &grid, const QString &fileName) {
-    if (grid.rowCount() > XlsWorkbook::MaxRows) {
+    if (grid.rowCount() > XlsWorkbook::kMaxRows) {
         TheDesktop().MessageBox(QStringLiteral("表格行数超过65536,无法导出"));
         return;
     }
     bool saved = false;
     try {
         const XlsWorkbook book = BuildWorkbook(grid);
-        saved = grid.columnCount() <= XlsWorkbook::MaxColumns && book.save(NormalizePath(fileName));
+        saved = grid.columnCount() <= XlsWorkbook::kMaxColumns && book.save(NormalizePath(fileName));
     } catch (const std::bad_alloc &) {
         TheDesktop().MessageBox(QStringLiteral("Excel 程序创建失败！可能没有安装 Excel 程序"));
         return;

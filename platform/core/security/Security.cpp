@@ -24,9 +24,9 @@ bool SodiumReady() {
 }
 
 // Cipher layout: magic, Argon2id costs (ops, memory in KiB, little endian), salt, nonce, box.
-constexpr char Magic[4] = {'L', 'H', 'J', '1'};
-constexpr int CostBytes = 8;
-constexpr int HeaderBytes = int(sizeof Magic) + CostBytes + crypto_pwhash_SALTBYTES + crypto_secretbox_NONCEBYTES;
+constexpr char kMagic[4] = {'L', 'H', 'J', '1'};
+constexpr int kCostBytes = 8;
+constexpr int kHeaderBytes = int(sizeof kMagic) + kCostBytes + crypto_pwhash_SALTBYTES + crypto_secretbox_NONCEBYTES;
 
 void PutUint32(unsigned char *out, quint32 value) {
     for (int i = 0; i < 4; ++i) out[i] = static_cast<unsigned char>(value >> (8 * i));
@@ -76,29 +76,29 @@ bool VerifyPassword(const QString &password, const QString &stored) {
 
 QByteArray EncryptBytes(const QByteArray &plain, const QString &passPhrase) {
     if (plain.isEmpty() || !SodiumReady()) return QByteArray();
-    QByteArray out(HeaderBytes + crypto_secretbox_MACBYTES + plain.size(), '\0');
+    QByteArray out(kHeaderBytes + crypto_secretbox_MACBYTES + plain.size(), '\0');
     auto *p = reinterpret_cast<unsigned char *>(out.data());
-    std::memcpy(p, Magic, sizeof Magic);
+    std::memcpy(p, kMagic, sizeof kMagic);
     const unsigned long long ops = OpsLimit();
     const size_t mem = MemLimit();
     PutUint32(p + 4, quint32(ops));
     PutUint32(p + 8, quint32(mem / 1024));
-    unsigned char *salt = p + sizeof Magic + CostBytes;
+    unsigned char *salt = p + sizeof kMagic + kCostBytes;
     unsigned char *nonce = salt + crypto_pwhash_SALTBYTES;
     randombytes_buf(salt, crypto_pwhash_SALTBYTES);
     randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
     Key key;
     if (!DeriveKey(key, passPhrase, salt, ops, mem)) return QByteArray();
-    const int rc = crypto_secretbox_easy(p + HeaderBytes, reinterpret_cast<const unsigned char *>(plain.constData()),
+    const int rc = crypto_secretbox_easy(p + kHeaderBytes, reinterpret_cast<const unsigned char *>(plain.constData()),
                                          plain.size(), nonce, key.data());
     sodium_memzero(key.data(), key.size());
     return rc == 0 ? out : QByteArray();
 }
 
 QByteArray DecryptBytes(const QByteArray &cipher, const QString &passPhrase) {
-    if (cipher.size() <= HeaderBytes + int(crypto_secretbox_MACBYTES) || !SodiumReady()) return QByteArray();
+    if (cipher.size() <= kHeaderBytes + int(crypto_secretbox_MACBYTES) || !SodiumReady()) return QByteArray();
     const auto *p = reinterpret_cast<const unsigned char *>(cipher.constData());
-    if (std::memcmp(p, Magic, sizeof Magic) != 0) return QByteArray();
+    if (std::memcmp(p, kMagic, sizeof kMagic) != 0) return QByteArray();
     // The costs come from the file; only those this program writes are accepted, so a damaged
     // or foreign file cannot make start-up spend unbounded time or memory.
     const unsigned long long ops = GetUint32(p + 4);
@@ -106,13 +106,13 @@ QByteArray DecryptBytes(const QByteArray &cipher, const QString &passPhrase) {
     if (ops < crypto_pwhash_argon2id_OPSLIMIT_MIN || ops > crypto_pwhash_argon2id_OPSLIMIT_INTERACTIVE ||
         mem < crypto_pwhash_argon2id_MEMLIMIT_MIN || mem > crypto_pwhash_argon2id_MEMLIMIT_INTERACTIVE)
         return QByteArray();
-    const unsigned char *salt = p + sizeof Magic + CostBytes;
+    const unsigned char *salt = p + sizeof kMagic + kCostBytes;
     const unsigned char *nonce = salt + crypto_pwhash_SALTBYTES;
     Key key;
     if (!DeriveKey(key, passPhrase, salt, ops, mem)) return QByteArray();
-    const qsizetype boxBytes = cipher.size() - HeaderBytes;
+    const qsizetype boxBytes = cipher.size() - kHeaderBytes;
     QByteArray plain(boxBytes - crypto_secretbox_MACBYTES, '\0');
-    const int rc = crypto_secretbox_open_easy(reinterpret_cast<unsigned char *>(plain.data()), p + HeaderBytes,
+    const int rc = crypto_secretbox_open_easy(reinterpret_cast<unsigned char *>(plain.data()), p + kHeaderBytes,
                                               boxBytes, nonce, key.data());
     sodium_memzero(key.data(), key.size());
     return rc == 0 ? plain : QByteArray();

@@ -131,10 +131,10 @@ bool FitsCompressed(const QString &s) {
     return std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c.unicode() < 0x100; });
 }
 
-// The text as a cell may hold it: at most MaxTextLength units, a surrogate pair never cut.
+// The text as a cell may hold it: at most kMaxTextLength units, a surrogate pair never cut.
 QString CellText(const QString &text) {
-    if (text.size() <= XlsWorkbook::MaxTextLength) return text;
-    qsizetype n = XlsWorkbook::MaxTextLength;
+    if (text.size() <= XlsWorkbook::kMaxTextLength) return text;
+    qsizetype n = XlsWorkbook::kMaxTextLength;
     if (text.at(n - 1).isHighSurrogate()) --n;
     return text.left(n);
 }
@@ -544,10 +544,10 @@ XlsWorkbook::Row &XlsWorkbook::rowAt(int row) {
     return rows_[size_t(row)];
 }
 
-void XlsWorkbook::reserveRows(int rows) { rows_.reserve(size_t(std::clamp(rows, 0, MaxRows))); }
+void XlsWorkbook::reserveRows(int rows) { rows_.reserve(size_t(std::clamp(rows, 0, kMaxRows))); }
 
 void XlsWorkbook::setCell(int row, int column, const QString &text) {
-    if (row < 0 || row >= MaxRows || column < 0 || column >= MaxColumns) return;
+    if (row < 0 || row >= kMaxRows || column < 0 || column >= kMaxColumns) return;
     Row &r = rowAt(row);
     if (size_t(column) >= r.cells.size()) r.cells.resize(size_t(column) + 1);
     r.cells[size_t(column)] = CellText(text);
@@ -555,7 +555,7 @@ void XlsWorkbook::setCell(int row, int column, const QString &text) {
 }
 
 void XlsWorkbook::setRowFill(int row, unsigned rgb) {
-    if (row < 0 || row >= MaxRows) return;
+    if (row < 0 || row >= kMaxRows) return;
     rowAt(row).rgb = rgb & 0xFFFFFF;
 }
 

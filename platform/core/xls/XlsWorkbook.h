@@ -11,9 +11,9 @@ namespace lhj {
 
 class XlsWorkbook {
 public:
-    static constexpr int MaxRows = 65536;
-    static constexpr int MaxColumns = 256;
-    static constexpr int MaxTextLength = 32767;   // UTF-16 units in one cell; longer texts are cut
+    static constexpr int kMaxRows = 65536;
+    static constexpr int kMaxColumns = 256;
+    static constexpr int kMaxTextLength = 32767;   // UTF-16 units in one cell; longer texts are cut
 
     // Rows and columns are 0-based. Cells beyond the sheet's limits are ignored. Every cell of
     // the rectangle up to the highest row and column set is written; unset and empty cells are

@@ -391,4 +391,4 @@ void GridTest::fillIsHandedOverInOneBatch() {
 }
 
 QTEST_MAIN(GridTest)
-#include "tst_Grid.moc"
+#include "tst_grid.moc"

@@ -280,4 +280,4 @@ void DesktopTest::pauseLetsTimersRun() {
 }
 
 QTEST_MAIN(DesktopTest)
-#include "tst_Desktop.moc"
+#include "tst_desktop.moc"
