@@ -301,16 +301,18 @@ bool ParseNumericDate(DateCursor c, int f[6]) {
 
 }   // namespace
 
-DateTime TextToDateTime(const QString &text) {
+std::optional<DateTime> ReadDateTime(const QString &text) {
     const QString trimmed = text.trimmed();
     int f[6] = {0, 0, 0, 0, 0, 0};
     if (!ParseChineseDate(DateCursor{trimmed}, f)) {
         std::fill(f, f + 6, 0);
-        if (!ParseNumericDate(DateCursor{trimmed}, f)) return kEmptyDate;
+        if (!ParseNumericDate(DateCursor{trimmed}, f)) return std::nullopt;
     }
-    if (!IsValidDate(f[0], f[1], f[2]) || f[3] > 23 || f[4] > 59 || f[5] > 59) return kEmptyDate;
+    if (!IsValidDate(f[0], f[1], f[2]) || f[3] > 23 || f[4] > 59 || f[5] > 59) return std::nullopt;
     return MakeDateTime(DayFromDate(f[0], f[1], f[2]), f[3] * 3600 + f[4] * 60 + f[5]);
 }
+
+DateTime TextToDateTime(const QString &text) { return ReadDateTime(text).value_or(kEmptyDate); }
 
 int ToInteger(const QString &text) { return ToInteger(TextToNumber(text)); }
 

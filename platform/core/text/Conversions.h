@@ -1,6 +1,7 @@
 #pragma once
 // The one conversion of each kind for the whole program; independent of the C locale.
 #include <QString>
+#include <optional>
 
 #include "text/DateTime.h"
 
@@ -47,6 +48,9 @@ double TextToNumber(const QString &text);   // longest numeric prefix, else 0; n
 // "YYYY/MM/DD" optionally followed by " HH:MM" or " HH:MM:SS"; blanks around are ignored.
 // Empty, unreadable or impossible text, or a year outside 100..9999, gives kEmptyDate.
 DateTime TextToDateTime(const QString &text);   // kEmptyDate when unreadable
+// The same conversion, telling an unreadable text (nothing) from a readable one; "100年1月1日"
+// reads as the date it is, although it is kEmptyDate too. For windows that refuse a bad time.
+std::optional<DateTime> ReadDateTime(const QString &text);
 int ToInteger(const QString &text);             // truncated toward zero, saturated to 32 bits
 int ToInteger(double number);                   // NaN gives 0
 

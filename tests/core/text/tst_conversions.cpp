@@ -41,6 +41,7 @@ private slots:
     void dateTimeToText();
     void textToDateTime_data();
     void textToDateTime();
+    void readDateTimeTellsUnreadableText();
     void everySecondOfADayReadsBack_data();
     void everySecondOfADayReadsBack();
 };
@@ -285,6 +286,19 @@ void TestConversions::textToDateTime() {
     QFETCH(double, days);
     QVERIFY2(SameDouble(TextToDateTime(text).days, days),
              qPrintable(text + QStringLiteral(" read as ") + ToText(TextToDateTime(text))));
+}
+
+// The reporting form: the same dates, and nothing for text that is not one (where the plain form
+// gives the empty date, which a real 1 January 100 is as well).
+void TestConversions::readDateTimeTellsUnreadableText() {
+    for (const char *bad : {"", "  ", "abc", "2009年2月30日", "2009年3月5日25时", "99年1月1日", "2009-3"})
+        QVERIFY2(!ReadDateTime(QString::fromUtf8(bad)).has_value(), bad);
+    for (const char *good : {"100年1月1日", "2009年3月5日8时5分0秒", " 2009-03-05 08:05 ", "9999/12/31"}) {
+        const QString text = QString::fromUtf8(good);
+        QVERIFY2(ReadDateTime(text).has_value(), good);
+        QVERIFY(SameDouble(ReadDateTime(text)->days, TextToDateTime(text).days));
+    }
+    QVERIFY(SameDouble(ReadDateTime(QStringLiteral("100年1月1日"))->days, kEmptyDate.days));
 }
 
 void TestConversions::everySecondOfADayReadsBack_data() {
