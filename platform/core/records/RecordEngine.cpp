@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringView>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -89,6 +90,7 @@ public:
         }
     }
     void bindRowid(int index, sqlite3_int64 rowid) { sqlite3_bind_int64(s_, index, rowid); }
+    void clear() { sqlite3_clear_bindings(s_); }   // the bindings dropped without running
     // Runs the statement to its end; false on any error.
     bool run() {
         const int rc = sqlite3_step(s_);
@@ -209,25 +211,70 @@ private:
     const QString *last_ = &empty_;
 };
 
+namespace {
+
+// One SQLite connection and the files on it: the first file opened on it is its main
+// database, the others are attached. One transaction covers them all.
+struct Connection {
+    sqlite3 *db = nullptr;
+    int attached = 0;     // files attached besides the main one
+    int lastSchema = 0;   // attached files are named r1, r2, ... in attaching order
+    bool inTransaction = false;
+    ~Connection() { sqlite3_close_v2(db); }
+};
+
+const QByteArray kMainSchema = "main";
+
+sqlite3 *Connect(const QString &path) {
+    sqlite3 *db = nullptr;
+    // One thread uses a connection: no mutex on every call. Without SQLITE_OPEN_CREATE neither
+    // opening nor attaching ever creates a file.
+    if (sqlite3_open_v2(FileName(path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_close_v2(db);
+        return nullptr;
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, 2000);
+    return db;
+}
+
+bool Attach(sqlite3 *db, const QString &path, const QByteArray &schema) {
+    Statement attach;
+    if (!attach.prepare(db, "ATTACH DATABASE ?1 AS " + schema)) return false;
+    const QByteArray name = FileName(path);
+    sqlite3_bind_text(attach.get(), 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+    return attach.run();
+}
+
+}   // namespace
+
 struct RecordEngine::File {
     QString path;
     QString alias;
-    sqlite3 *db = nullptr;
+    Connection *conn = nullptr;
+    QByteArray schema;   // the file's name on its connection
+    QByteArray table;    // its table, qualified by the schema
     std::vector<FieldDecl> fields;
+    bool checksNames = false;   // opened with expected fields: a name it lacks is a caller's mistake
     // Records in physical (rowid) order.
     Columns cells;
     std::vector<sqlite3_int64> rowids;
     std::vector<char> marked;
-    int pos = -1;   // index of the current record; -1 is past the last record
-    bool inTransaction = false;
+    int pos = -1;           // index of the current record; -1 is past the last record
+    bool written = false;   // written in the connection's open transaction
     Statement insert, updateRow, deleteRow, deleteAll;
     std::vector<std::unique_ptr<Statement>> updateField;
 
-    ~File() { close(); }
-
+    sqlite3 *db() const { return conn->db; }
     int fieldCount() const { return int(fields.size()); }
     int count() const { return int(rowids.size()); }
     bool onRecord() const { return pos >= 0 && pos < count(); }
+
+    void setSchema(const QByteArray &name) {
+        schema = name;
+        table = schema + '.' + kTable;
+    }
 
     // Field names are mostly two characters long: their first characters tell them apart
     // before a whole comparison.
@@ -245,6 +292,7 @@ struct RecordEngine::File {
     }
 
     bool prepareStatements() {
+        finalizeStatements();
         QByteArray names, params, sets;
         for (int i = 0; i < fieldCount(); ++i) {
             const QByteArray sep = i ? "," : "";
@@ -253,32 +301,51 @@ struct RecordEngine::File {
             params += sep + p;
             sets += sep + n + '=' + p;
             auto s = std::make_unique<Statement>();
-            if (!s->prepare(db, QByteArray("UPDATE ") + kTable + " SET " + n + "=?1 WHERE rowid=?2")) return false;
+            if (!s->prepare(db(), "UPDATE " + table + " SET " + n + "=?1 WHERE rowid=?2")) return false;
             updateField.push_back(std::move(s));
         }
         const QByteArray last = '?' + QByteArray::number(fieldCount() + 1);
-        return insert.prepare(db, QByteArray("INSERT INTO ") + kTable + '(' + names + ") VALUES(" + params + ')') &&
-               updateRow.prepare(db, QByteArray("UPDATE ") + kTable + " SET " + sets + " WHERE rowid=" + last) &&
-               deleteRow.prepare(db, QByteArray("DELETE FROM ") + kTable + " WHERE rowid=?1") &&
-               deleteAll.prepare(db, QByteArray("DELETE FROM ") + kTable);
+        return insert.prepare(db(), "INSERT INTO " + table + '(' + names + ") VALUES(" + params + ')') &&
+               updateRow.prepare(db(), "UPDATE " + table + " SET " + sets + " WHERE rowid=" + last) &&
+               deleteRow.prepare(db(), "DELETE FROM " + table + " WHERE rowid=?1") &&
+               deleteAll.prepare(db(), "DELETE FROM " + table);
+    }
+    void finalizeStatements() {
+        for (Statement *s : {&insert, &updateRow, &deleteRow, &deleteAll}) s->finalize();
+        updateField.clear();
+    }
+
+    // Every file keeps a rollback journal, synced in full: SQLite commits a transaction over
+    // several files of one connection atomically (through its super-journal) only in a
+    // rollback-journal mode, never in WAL mode. DELETE leaves no journal beside an idle file
+    // (backups copy the folder as it is). A file still in WAL mode from before is switched
+    // here, after it has proved to be a record file.
+    bool useRollbackJournal() {
+        Statement mode;
+        if (!mode.prepare(db(), "PRAGMA " + schema + ".journal_mode=DELETE") || sqlite3_step(mode.get()) != SQLITE_ROW)
+            return false;
+        const bool switched =
+            qstrcmp(reinterpret_cast<const char *>(sqlite3_column_text(mode.get(), 0)), "delete") == 0;
+        mode.finalize();
+        return switched && Exec(db(), ("PRAGMA " + schema + ".synchronous=FULL").constData());
     }
 
     // Reads every record into memory, as the connection sees the file now (its own open
-    // transaction included). False when the file is damaged.
+    // transaction included). The current record stays current when it is still there, and is
+    // past the last one otherwise. Marks are dropped. False when the file is damaged.
     bool load() {
         QByteArray sql = "SELECT rowid";
         for (const FieldDecl &f : fields) sql += ',' + QuotedName(f.name);
-        sql += QByteArray(" FROM ") + kTable + " ORDER BY rowid";
+        sql += " FROM " + table + " ORDER BY rowid";
         Statement select;
-        if (!select.prepare(db, sql)) return false;
+        if (!select.prepare(db(), sql)) return false;
         Columns newCells;
         newCells.setTypes(fields);
         std::vector<sqlite3_int64> newRowids;
         {
             // The largest rowid bounds the number of records: reserve once instead of growing.
             Statement max;
-            if (max.prepare(db, QByteArray("SELECT max(rowid) FROM ") + kTable) &&
-                sqlite3_step(max.get()) == SQLITE_ROW) {
+            if (max.prepare(db(), "SELECT max(rowid) FROM " + table) && sqlite3_step(max.get()) == SQLITE_ROW) {
                 const sqlite3_int64 n = std::min<sqlite3_int64>(sqlite3_column_int64(max.get(), 0), 10000000);
                 newRowids.reserve(size_t(n));
                 newCells.reserve(size_t(n));
@@ -318,65 +385,197 @@ struct RecordEngine::File {
             }
         }
         if (rc != SQLITE_DONE) return false;
+        const bool wasOnRecord = onRecord();
+        const sqlite3_int64 current = wasOnRecord ? rowids[size_t(pos)] : 0;
         cells.swap(newCells);
         rowids = std::move(newRowids);
         marked.assign(rowids.size(), 0);
-        if (pos >= count()) pos = -1;
+        // The rowids were read in ascending order.
+        const auto at = std::lower_bound(rowids.begin(), rowids.end(), current);
+        pos = wasOnRecord && at != rowids.end() && *at == current ? int(at - rowids.begin()) : -1;
         return true;
-    }
-
-    bool begin() {
-        if (!inTransaction) inTransaction = Exec(db, "BEGIN IMMEDIATE");
-        return inTransaction;
-    }
-
-    // After a failed write: memory follows what the file (with its open transaction) now holds.
-    void recover() {
-        if (inTransaction && sqlite3_get_autocommit(db)) inTransaction = false;
-        load();
-    }
-
-    bool commit() {
-        if (!inTransaction) return true;
-        if (Exec(db, "COMMIT")) {
-            inTransaction = false;
-            return true;
-        }
-        // A commit that SQLite rolled back (disk full, I/O error) leaves the file as it was
-        // before the action; a busy commit keeps its transaction for the next try.
-        if (sqlite3_get_autocommit(db)) recover();
-        return false;
-    }
-
-    void close() {
-        if (!db) return;
-        if (!commit() && inTransaction) Exec(db, "ROLLBACK");
-        for (Statement *s : {&insert, &updateRow, &deleteRow, &deleteAll}) s->finalize();
-        updateField.clear();
-        sqlite3_close_v2(db);
-        db = nullptr;
     }
 };
 
 struct RecordEngine::Impl {
     std::vector<std::unique_ptr<File>> files;   // in opening order
-    File *current = nullptr;                    // null: no file or an alias that is not open
+    std::vector<std::unique_ptr<Connection>> connections;
+    File *current = nullptr;   // null: no file or an alias that is not open
+    int writesBeforeFault = -1;
+    WriteFault fault = WriteFault::Statement;
 
     File *find(const QString &alias) const {
         for (const auto &f : files)
             if (f->alias == alias) return f.get();
         return nullptr;
     }
-    void remove(const QString &alias) {
-        for (auto it = files.begin(); it != files.end(); ++it) {
-            if ((*it)->alias != alias) continue;
-            if (current == it->get()) current = nullptr;
-            (*it)->close();
-            files.erase(it);
+    std::vector<File *> filesOn(const Connection *c) const {
+        std::vector<File *> on;
+        for (const auto &f : files)
+            if (f->conn == c) on.push_back(f.get());
+        return on;
+    }
+
+    // Puts a file that is about to open on a connection: attached to the first one that takes
+    // it, or as the main database of a new one. A connection refuses a file of another text
+    // encoding than its main one, and more files than SQLite's limit.
+    bool connect(File &f) {
+        for (const auto &c : connections) {
+            if (c->attached >= sqlite3_limit(c->db, SQLITE_LIMIT_ATTACHED, -1)) continue;
+            // SQLite attaches only between transactions: the changes so far are committed.
+            if (!finish(*c)) continue;
+            const QByteArray schema = 'r' + QByteArray::number(c->lastSchema + 1);
+            if (!Attach(c->db, f.path, schema)) continue;
+            ++c->lastSchema;
+            ++c->attached;
+            f.conn = c.get();
+            f.setSchema(schema);
+            return true;
+        }
+        sqlite3 *db = Connect(f.path);
+        if (!db) return false;
+        connections.push_back(std::make_unique<Connection>());
+        connections.back()->db = db;
+        f.conn = connections.back().get();
+        f.setSchema(kMainSchema);
+        return true;
+    }
+
+    // Takes a file off its connection (it need not be in `files`), after committing the
+    // changes of every file on it. The main file of a connection cannot be detached: the
+    // connection is then opened again on its next file, the others attached again. A file that
+    // cannot be opened again this way is closed (its `conn` is null).
+    void disconnect(File &f) {
+        Connection *c = f.conn;
+        if (!c) return;
+        finish(*c);
+        f.finalizeStatements();
+        f.conn = nullptr;
+        if (f.schema != kMainSchema) {
+            Exec(c->db, ("DETACH DATABASE " + f.schema).constData());
+            --c->attached;
             return;
         }
+        const std::vector<File *> rest = filesOn(c);
+        for (File *g : rest) g->finalizeStatements();
+        sqlite3_close_v2(c->db);
+        c->db = nullptr;
+        c->attached = 0;
+        for (File *g : rest) {
+            const bool main = !c->db;
+            if (main) {
+                c->db = Connect(g->path);
+                g->setSchema(kMainSchema);
+            }
+            bool ok = c->db && (main || Attach(c->db, g->path, g->schema));
+            ok = ok && g->useRollbackJournal() && g->prepareStatements();
+            if (ok) {
+                c->attached += !main;
+                continue;
+            }
+            g->finalizeStatements();
+            g->conn = nullptr;
+            if (main) {
+                sqlite3_close_v2(c->db);
+                c->db = nullptr;
+            } else if (c->db) {
+                Exec(c->db, ("DETACH DATABASE " + g->schema).constData());
+            }
+        }
+        if (!c->db) std::erase_if(connections, [c](const auto &owned) { return owned.get() == c; });
+    }
+
+    // Closes the file of that alias, and any file that could not stay open with it.
+    void remove(const QString &alias) {
+        File *f = find(alias);
+        if (!f) return;
+        disconnect(*f);
+        std::erase_if(files, [this](const std::unique_ptr<File> &g) {
+            if (g->conn) return false;
+            if (current == g.get()) current = nullptr;
+            return true;
+        });
+    }
+
+    bool begin(File &f) {
+        Connection &c = *f.conn;
+        if (c.inTransaction && sqlite3_get_autocommit(c.db)) rolledBack(c);
+        if (!c.inTransaction) c.inTransaction = Exec(c.db, "BEGIN");
+        f.written = f.written || c.inTransaction;
+        return c.inTransaction;
+    }
+
+    // The connection's transaction is gone (rolled back by SQLite or here): every file that it
+    // had written reads its records again.
+    void rolledBack(Connection &c) {
+        c.inTransaction = false;
+        for (File *f : filesOn(&c)) {
+            if (f->written) f->load();
+            f->written = false;
+        }
+    }
+
+    bool commit(Connection &c) {
+        if (!c.inTransaction) return true;
+        if (Exec(c.db, "COMMIT")) {
+            c.inTransaction = false;
+            for (File *f : filesOn(&c)) f->written = false;
+            return true;
+        }
+        // SQLite rolls back a commit that failed on a full disk or an I/O error, and keeps the
+        // transaction of a busy one for the next try.
+        if (sqlite3_get_autocommit(c.db)) rolledBack(c);
+        return false;
+    }
+
+    // Commits, or rolls back what cannot be committed: no transaction is left open.
+    bool finish(Connection &c) {
+        if (commit(c)) return true;
+        if (c.inTransaction) {
+            Exec(c.db, "ROLLBACK");
+            rolledBack(c);
+        }
+        return false;
+    }
+
+    // Runs one write statement of `f`; false, with memory put right, when it fails. When the
+    // error made SQLite roll back the whole transaction (a full disk, an I/O error), every file
+    // it had written reads its records again; otherwise only the statement was undone, and
+    // `f` reads them again (a purge may have deleted some records before it failed).
+    bool write(File &f, Statement &s) {
+        bool ok;
+        if (writesBeforeFault != 0) {
+            writesBeforeFault -= writesBeforeFault > 0;
+            ok = s.run();
+        } else if (fault == WriteFault::Statement) {
+            s.clear();
+            ok = false;
+        } else {
+            // Interrupted as it runs, a write statement makes SQLite roll the whole transaction
+            // back, as a full disk does.
+            sqlite3_progress_handler(
+                f.db(), 1, [](void *) { return 1; }, nullptr);
+            ok = s.run();
+            sqlite3_progress_handler(f.db(), 0, nullptr, nullptr);
+        }
+        if (ok) return true;
+        Connection &c = *f.conn;
+        if (c.inTransaction && sqlite3_get_autocommit(c.db))
+            rolledBack(c);
+        else
+            f.load();
+        return false;
     }
 };
+
+namespace {
+
+RecordEngine::UnknownFieldHandler &UnknownField() {
+    static RecordEngine::UnknownFieldHandler handler;
+    return handler;
+}
+
+}   // namespace
 
 RecordEngine::RecordEngine() : d(std::make_unique<Impl>()) {}
 
@@ -385,7 +584,7 @@ RecordEngine::~RecordEngine() { CloseAllRecordFiles(); }
 bool RecordEngine::CreateRecordFile(const QString &path, const std::vector<FieldDecl> &fields) {
     if (fields.empty()) return false;
     const QByteArray name = FileName(path);
-    // The file is made here first so that it gets mode 0600 (SQLite gives its side files the
+    // The file is made here first so that it gets mode 0600 (SQLite gives its journals the
     // same mode); O_EXCL refuses an existing file.
     const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) return false;
@@ -396,7 +595,7 @@ bool RecordEngine::CreateRecordFile(const QString &path, const std::vector<Field
     for (const FieldDecl &f : fields)
         columns += (columns.isEmpty() ? "" : ",") + QuotedName(f.name) + ' ' + DeclaredType(f.type);
     // UTF-16 keeps every QString exactly (and Chinese text in two bytes a character).
-    ok = ok && Exec(db, "PRAGMA encoding='UTF-16le'") && Exec(db, "PRAGMA journal_mode=WAL") &&
+    ok = ok && Exec(db, "PRAGMA encoding='UTF-16le'") &&
          Exec(db, (QByteArray("CREATE TABLE ") + kTable + '(' + columns + ')').constData());
     sqlite3_close_v2(db);
     if (!ok) QFile::remove(path);
@@ -412,14 +611,8 @@ bool RecordEngine::OpenRecordFile(const QString &path, const QString &alias, con
     auto f = std::make_unique<File>();
     f->path = path;
     f->alias = alias;
-    // One thread uses a connection: no mutex on every call.
-    if (sqlite3_open_v2(FileName(path).constData(), &f->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
-        SQLITE_OK) {
-        f->close();
-        return false;
-    }
-    sqlite3_extended_result_codes(f->db, 1);
-    sqlite3_busy_timeout(f->db, 2000);
+    f->checksNames = !expected.empty();
+    if (!d->connect(*f)) return false;
 
     // Nothing below writes to the file until it has proven to be a record file of the
     // expected fields: a damaged or foreign file is left exactly as it was.
@@ -427,13 +620,13 @@ bool RecordEngine::OpenRecordFile(const QString &path, const QString &alias, con
     std::vector<bool> known;   // whether each field's declaration is one the engine knows
     {
         Statement kind;
-        if (kind.prepare(f->db, QByteArray("SELECT type FROM sqlite_master WHERE name='") + kTable + '\'') &&
+        if (kind.prepare(f->db(), "SELECT type FROM " + f->schema + ".sqlite_master WHERE name='" + kTable + '\'') &&
             sqlite3_step(kind.get()) == SQLITE_ROW)
             ok = QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(kind.get(), 0))) == "table";
     }
     if (ok) {
         Statement columns;
-        ok = columns.prepare(f->db, QByteArray("PRAGMA table_info(") + kTable + ')');
+        ok = columns.prepare(f->db(), "PRAGMA " + f->schema + ".table_info(" + kTable + ')');
         int rc;
         while (ok && (rc = sqlite3_step(columns.get())) == SQLITE_ROW) {
             const QString name =
@@ -455,10 +648,9 @@ bool RecordEngine::OpenRecordFile(const QString &path, const QString &alias, con
         }
         ok = known[size_t(at)] && f->fields[size_t(at)].type == expected[i].type;
     }
-    ok = ok && f->prepareStatements() && f->load();
-    ok = ok && Exec(f->db, "PRAGMA journal_mode=WAL") && Exec(f->db, "PRAGMA synchronous=FULL");
+    ok = ok && f->prepareStatements() && f->load() && f->useRollbackJournal();
     if (!ok) {
-        f->close();
+        d->disconnect(*f);
         return false;
     }
     f->pos = f->count() > 0 ? 0 : -1;
@@ -508,24 +700,28 @@ Value RecordEngine::ReadField(const QString &field) const {
     File *f = d->current;
     if (!f) return Value();
     const int col = f->column(field);
-    if (col < 0) return Value();
+    if (col < 0) {
+        if (f->checksNames && UnknownField()) UnknownField()(f->alias, field);
+        return Value();
+    }
     return f->onRecord() ? f->cells.get(size_t(f->pos), size_t(col)) : Value::emptyOf(f->fields[size_t(col)].type);
 }
 
 void RecordEngine::WriteField(const QString &field, const Value &value) {
     File *f = d->current;
-    if (!f || !f->onRecord()) return;
+    if (!f) return;
     const int col = f->column(field);
-    if (col < 0) return;
+    if (col < 0) {
+        if (f->checksNames && UnknownField()) UnknownField()(f->alias, field);
+        return;
+    }
+    if (!f->onRecord()) return;
     const Value v = value.convertedTo(f->fields[size_t(col)].type);
-    if (!IsStorable(v) || !f->begin()) return;
+    if (!IsStorable(v) || !d->begin(*f)) return;
     Statement &s = *f->updateField[size_t(col)];
     s.bind(1, &v);
     s.bindRowid(2, f->rowids[size_t(f->pos)]);
-    if (s.run())
-        f->cells.set(size_t(f->pos), size_t(col), v);
-    else
-        f->recover();
+    if (d->write(*f, s)) f->cells.set(size_t(f->pos), size_t(col), v);
 }
 
 bool RecordEngine::FindRecord(const std::function<bool()> &condition) {
@@ -549,14 +745,11 @@ bool RecordEngine::AddRecord(const FieldValues &values) {
         row.push_back(i < values.size() && values[i] ? values[i]->convertedTo(type) : Value::emptyOf(type));
         if (!IsStorable(row.back())) return false;
     }
-    if (!f->begin()) return false;
+    if (!d->begin(*f)) return false;
     for (size_t i = 0; i < row.size(); ++i)
         f->insert.bind(int(i) + 1, i < values.size() && values[i] ? &row[i] : nullptr);
-    if (!f->insert.run()) {
-        f->recover();
-        return false;
-    }
-    f->rowids.push_back(sqlite3_last_insert_rowid(f->db));
+    if (!d->write(*f, f->insert)) return false;
+    f->rowids.push_back(sqlite3_last_insert_rowid(f->db()));
     f->marked.push_back(0);
     for (size_t i = 0; i < row.size(); ++i) f->cells.append(i, row[i]);
     f->pos = f->count() - 1;
@@ -578,23 +771,18 @@ bool RecordEngine::ModifyRecord(const FieldValues &values) {
         last = int(i);
     }
     if (given == 0) return true;
-    if (!f->begin()) return false;
+    if (!d->begin(*f)) return false;
     const sqlite3_int64 rowid = f->rowids[size_t(f->pos)];
-    bool ok;
+    Statement *s = &f->updateRow;
     if (given == 1) {
-        Statement &s = *f->updateField[size_t(last)];
-        s.bind(1, &row[size_t(last)]);
-        s.bindRowid(2, rowid);
-        ok = s.run();
+        s = f->updateField[size_t(last)].get();
+        s->bind(1, &row[size_t(last)]);
+        s->bindRowid(2, rowid);
     } else {
-        for (size_t i = 0; i < row.size(); ++i) f->updateRow.bind(int(i) + 1, &row[i]);
-        f->updateRow.bindRowid(f->fieldCount() + 1, rowid);
-        ok = f->updateRow.run();
+        for (size_t i = 0; i < row.size(); ++i) s->bind(int(i) + 1, &row[i]);
+        s->bindRowid(f->fieldCount() + 1, rowid);
     }
-    if (!ok) {
-        f->recover();
-        return false;
-    }
+    if (!d->write(*f, *s)) return false;
     for (size_t i = 0; i < row.size(); ++i) f->cells.set(size_t(f->pos), i, row[i]);
     return true;
 }
@@ -611,14 +799,11 @@ void RecordEngine::PurgeDeletedRecords() {
     bool any = false;
     for (char m : f->marked) any = any || m;
     if (!any) return;
-    if (!f->begin()) return;
+    if (!d->begin(*f)) return;
     for (int r = 0; r < f->count(); ++r) {
         if (!f->marked[size_t(r)]) continue;
         f->deleteRow.bindRowid(1, f->rowids[size_t(r)]);
-        if (!f->deleteRow.run()) {
-            f->recover();
-            return;
-        }
+        if (!d->write(*f, f->deleteRow)) return;
     }
     f->cells.keep(f->marked);
     size_t kept = 0;
@@ -632,11 +817,7 @@ void RecordEngine::EmptyRecordFile() {
     File *f = d->current;
     if (!f) return;
     f->pos = -1;
-    if (!f->begin()) return;
-    if (!f->deleteAll.run()) {
-        f->recover();
-        return;
-    }
+    if (!d->begin(*f) || !d->write(*f, f->deleteAll)) return;
     f->cells.clear();
     f->rowids.clear();
     f->marked.clear();
@@ -644,15 +825,25 @@ void RecordEngine::EmptyRecordFile() {
 
 void RecordEngine::CloseAllRecordFiles() {
     if (!d) return;
-    for (auto &f : d->files) f->close();
-    d->files.clear();
+    for (auto &c : d->connections) d->finish(*c);
     d->current = nullptr;
+    d->files.clear();   // finalises the statements before their connections close
+    d->connections.clear();
 }
 
 bool RecordEngine::CommitAll() {
     bool ok = true;
-    for (auto &f : d->files) ok = f->commit() && ok;
+    for (auto &c : d->connections) ok = d->commit(*c) && ok;
     return ok;
+}
+
+void RecordEngine::DiscardChanges() {
+    for (auto &c : d->connections) {
+        if (!c->inTransaction) continue;
+        if (!sqlite3_get_autocommit(c->db)) Exec(c->db, "ROLLBACK");
+        d->rolledBack(*c);
+    }
+    for (auto &f : d->files) f->marked.assign(f->marked.size(), 0);
 }
 
 bool RecordEngine::IsOpen(const QString &alias) const { return d->find(alias) != nullptr; }
@@ -660,6 +851,13 @@ bool RecordEngine::IsOpen(const QString &alias) const { return d->find(alias) !=
 std::vector<FieldDecl> RecordEngine::Fields(const QString &alias) const {
     const File *f = d->find(alias);
     return f ? f->fields : std::vector<FieldDecl>{};
+}
+
+void RecordEngine::SetUnknownFieldHandler(UnknownFieldHandler handler) { UnknownField() = std::move(handler); }
+
+void RecordEngine::FailWritesAfterForTests(int writes, WriteFault fault) {
+    d->writesBeforeFault = writes;
+    d->fault = fault;
 }
 
 }   // namespace lhj

@@ -3,6 +3,12 @@
 // columns are the declared fields in stored order. Records are numbered 1..RecordCount in
 // physical (rowid) order and are held in memory after open; writes are prepared statements.
 // There is one current file (the last SelectRecordFile) and one current record per file.
+//
+// Every change waits in one transaction over all the open files until CommitAll, which puts the
+// changes of every file on disk together: after a crash at any moment each file holds all of
+// them or none. (The files share one SQLite connection, the others attached to the first one
+// opened, in a rollback-journal mode. A file whose text encoding differs from the first one's
+// cannot be attached to it: it gets a connection of its own and commits on its own.)
 #include <QString>
 #include <functional>
 #include <memory>
@@ -28,6 +34,9 @@ public:
     // accepted), or anywhere when `anyOrder` is set; otherwise it fails. A damaged file or a
     // file of another kind fails too. Never creates or rewrites a file. Opening an alias that
     // is open already closes the older file first. After opening, record 1 is current.
+    // Opening, like closing, commits the changes made so far (SQLite attaches and detaches
+    // files only between transactions). A file found in WAL mode (from an older version) is
+    // switched to the rollback journal once it has proved to be a record file.
     bool OpenRecordFile(const QString &path, const QString &alias, const std::vector<FieldDecl> &expected = {},
                         bool anyOrder = false);
     void SelectRecordFile(const QString &alias);   // an alias that is not open selects a null file
@@ -39,8 +48,8 @@ public:
     int RecordCount() const;
     // Past the last record, or for a field the file does not have: the empty value.
     Value ReadField(const QString &field) const;
-    // Converts the value to the field's type. Past the last record, or with a number that is
-    // not finite, nothing changes.
+    // Converts the value to the field's type. Past the last record, for a field the file does
+    // not have, or with a number that is not finite, nothing changes.
     void WriteField(const QString &field, const Value &value);
     bool FindRecord(const std::function<bool()> &condition);
     // False, and nothing added or changed, for more values than fields, a number that is not
@@ -53,12 +62,39 @@ public:
     void EmptyRecordFile();
     void CloseAllRecordFiles();
 
-    // Durability: commits the open transaction of every file. The program calls it whenever
-    // the event loop is about to wait for the user, at close and at exit.
+    // Durability: commits the changes made to every file since the last commit, all or none.
+    // The program calls it whenever the event loop is about to wait for the user, at close and
+    // at exit. False when they could not be committed: a full disk or an I/O error discards
+    // them as DiscardChanges does (a busy file keeps them for the next try).
     bool CommitAll();
+    // Undoes an action that failed partway: the changes made to every file since the last
+    // commit are dropped, and every file that was written reads its records again. A current
+    // record that is still there stays current (its number may differ); one that is gone
+    // leaves its file past the last record; files that were not written keep their position.
+    // Deletion marks not yet purged are dropped in every file.
+    // A write that fails on its own (AddRecord or ModifyRecord returning false) changes nothing;
+    // when its error made SQLite give up the whole transaction (a full disk, an I/O error),
+    // every file written in it is back at its last commit, memory included, as after this call.
+    void DiscardChanges();
     bool IsOpen(const QString &alias) const;
     // The fields of an open file in stored order (empty when the alias is not open).
     std::vector<FieldDecl> Fields(const QString &alias) const;
+
+    // Called by ReadField and WriteField with a field name that the current file does not
+    // have, when the file was opened with expected fields (a file that accepts any declaration
+    // may lack any name). Reading and writing still behave as documented above; none is
+    // called by default. Test programs install one that fails the test, so that a misspelt
+    // name cannot pass for an empty field.
+    using UnknownFieldHandler = std::function<void(const QString &alias, const QString &field)>;
+    static void SetUnknownFieldHandler(UnknownFieldHandler handler);
+
+    // Tests only: after `writes` more write statements have succeeded (an add, a modify, a
+    // field write, each record a purge deletes, an empty), every later one fails, until this
+    // is called again with a negative number. Statement: the failing statement alone is
+    // undone, the transaction goes on. Transaction: SQLite rolls the whole transaction back,
+    // as it does on a full disk or an I/O error.
+    enum class WriteFault { Statement, Transaction };
+    void FailWritesAfterForTests(int writes, WriteFault fault = WriteFault::Statement);
 
 private:
     struct File;
