@@ -1,5 +1,6 @@
 // The record-file engine on its own: navigation, reads and writes, the null file, failed
-// positioning, values that are never stored, and files that must not be opened.
+// positioning, values that are never stored, files that must not be opened, many files on one
+// connection, discarded actions, failed writes and unknown field names.
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -43,6 +44,18 @@ void RawSql(const QString &path, const char *sql) {
     QVERIFY2(rc == SQLITE_OK, message.constData());
 }
 
+QByteArray JournalMode(const QString &path) {
+    sqlite3 *db = nullptr;
+    QByteArray mode;
+    sqlite3_stmt *s = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+        mode = reinterpret_cast<const char *>(sqlite3_column_text(s, 0));
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    return mode;
+}
+
 }   // namespace
 
 class TestRecordEngine : public QObject {
@@ -60,10 +73,23 @@ class TestRecordEngine : public QObject {
     void AddItems(const QStringList &items) {
         for (const QString &item : items) QVERIFY(e_.AddRecord({Value("日常"), Day(2009, 3, 5), Value(item)}));
     }
+    void AddTask(const QString &title) { QVERIFY(e_.AddRecord({Day(2009, 1, 1), Day(2009, 1, 2), Value(title)})); }
+    // The field `field` of every record of a file as it is on disk (read by another engine).
+    static QStringList OnDisk(const QString &path, const QString &field) {
+        RecordEngine reader;
+        QStringList values;
+        if (!reader.OpenRecordFile(path, "r")) return {"cannot open"};
+        reader.SelectRecordFile("r");
+        for (reader.GoFirstRecord(); !reader.IsPastLastRecord(); reader.SkipRecords())
+            values << reader.ReadField(field).toText();
+        return values;
+    }
 
 private slots:
     void init() {
         e_.CloseAllRecordFiles();
+        e_.FailWritesAfterForTests(-1);   // also after a test that failed before undoing it
+        RecordEngine::SetUnknownFieldHandler(nullptr);
         ledger_ = dir_.filePath("账务.edb");
         task_ = dir_.filePath("任务.edb");
         QFile::remove(ledger_);
@@ -391,7 +417,7 @@ private slots:
     void unexpectedFilesFailAndAreUntouched_data() {
         QTest::addColumn<QString>("kind");
         for (const char *kind : {"empty", "text", "truncated", "garbage header", "wrong names", "wrong order",
-                                 "wrong type", "missing field", "view", "no table"})
+                                 "wrong type", "missing field", "wal, wrong names", "view", "no table"})
             QTest::newRow(kind) << QString(kind);
     }
     void unexpectedFilesFailAndAreUntouched() {
@@ -425,8 +451,9 @@ private slots:
                 bytes.replace(0, 16, QByteArray(16, 'Z'));
             f.resize(0);
             f.write(bytes);
-        } else if (kind == "wrong names") {
+        } else if (kind == "wrong names" || kind == "wal, wrong names") {
             recordFile({{"类别", T}, {"时间", D}, {"项目", T}, {"性质", T}, {"金额", N}, {"备注", T}, {"状态", T}});
+            if (kind.startsWith("wal")) RawSql(path, "PRAGMA journal_mode=WAL");
         } else if (kind == "wrong order") {
             recordFile({{"时间", D}, {"分类", T}, {"项目", T}, {"性质", T}, {"金额", N}, {"备注", T}, {"状态", T}});
         } else if (kind == "wrong type") {
@@ -490,6 +517,166 @@ private slots:
         QCOMPARE(Items(), QStringList({"1"}));   // the older file was committed before it closed
         QVERIFY(!e_.OpenRecordFile(dir_.filePath("missing.edb"), "账务"));
         QVERIFY(!e_.IsOpen("账务"));
+    }
+
+    // Twelve files, more than SQLite attaches to one connection, closed in any order: closing
+    // the first one opened (its connection's main database) commits and leaves the others
+    // working.
+    void filesOpenAndCloseInAnyOrder() {
+        QStringList extra;
+        for (int i = 0; i < 10; ++i) {
+            extra << dir_.filePath("其他" + ToText(i) + ".edb");
+            QFile::remove(extra.back());
+            QVERIFY(RecordEngine::CreateRecordFile(extra.back(), kLedger));
+            QVERIFY(e_.OpenRecordFile(extra.back(), "其他" + ToText(i), kLedger));
+        }
+        const auto addToEach = [&](const QString &item) {
+            for (const QString alias : {"账务", "任务"}) {
+                e_.SelectRecordFile(alias);
+                alias == "任务" ? AddTask(item) : AddItems({item});
+            }
+            for (int i = 0; i < extra.size(); ++i) {
+                e_.SelectRecordFile("其他" + ToText(i));
+                AddItems({item});
+            }
+        };
+        addToEach("1");
+        QVERIFY(e_.OpenRecordFile(ledger_, "账务", kLedger));   // the first file, opened again
+        QVERIFY(e_.OpenRecordFile(extra[3], "其他3", kLedger));
+        addToEach("2");
+        QVERIFY(e_.CommitAll());
+        QCOMPARE(OnDisk(ledger_, "项目"), QStringList({"1", "2"}));
+        QCOMPARE(OnDisk(task_, "任务标题"), QStringList({"1", "2"}));
+        for (const QString &path : extra) QCOMPARE(OnDisk(path, "项目"), QStringList({"1", "2"}));
+        e_.SelectRecordFile("其他9");
+        QCOMPARE(Items(), QStringList({"1", "2"}));
+    }
+
+    // DiscardChanges puts every file back at its last commit, in memory and on disk; the
+    // current record stays on the same record where that one is still there.
+    void discardUndoesTheActionInEveryFile() {
+        AddItems({"1", "2", "3"});
+        e_.SelectRecordFile("任务");
+        AddTask("一");
+        AddTask("二");
+        QVERIFY(e_.CommitAll());
+        // The action: an add, a modify and a purge in 账务; in 任务 only a mark.
+        QVERIFY(e_.GoToRecord(2));
+        e_.DeleteRecord();
+        e_.SelectRecordFile("账务");
+        AddItems({"4"});
+        QVERIFY(e_.GoToRecord(3));
+        QVERIFY(e_.ModifyRecord({Omitted, Omitted, Value("改")}));
+        QVERIFY(e_.GoToRecord(1));
+        e_.DeleteRecord();
+        e_.PurgeDeletedRecords();
+        QVERIFY(e_.GoToRecord(2));
+        QCOMPARE(e_.ReadField("项目").toText(), QString("改"));
+
+        e_.DiscardChanges();
+        QCOMPARE(e_.CurrentRecordNumber(), 3);
+        QCOMPARE(e_.ReadField("项目").toText(), QString("3"));
+        QCOMPARE(Items(), QStringList({"1", "2", "3"}));
+        e_.SelectRecordFile("任务");
+        QCOMPARE(e_.CurrentRecordNumber(), 2);   // not written: where it was, its mark dropped
+        e_.PurgeDeletedRecords();
+        QCOMPARE(e_.RecordCount(), 2);
+        QVERIFY(e_.CommitAll());
+        QCOMPARE(OnDisk(ledger_, "项目"), QStringList({"1", "2", "3"}));
+        QCOMPARE(OnDisk(task_, "任务标题"), QStringList({"一", "二"}));
+        // A record added in the action was current: the file is past its last record. The
+        // engine goes on as before.
+        e_.SelectRecordFile("账务");
+        AddItems({"5"});
+        e_.DiscardChanges();
+        QVERIFY(e_.IsPastLastRecord());
+        AddItems({"6"});
+        QVERIFY(e_.CommitAll());
+        QCOMPARE(OnDisk(ledger_, "项目"), QStringList({"1", "2", "3", "6"}));
+    }
+
+    // A write that fails in the middle of an action (here the second delete of a purge):
+    // memory follows what the files then hold. A failed statement alone undoes only itself; an
+    // error that made SQLite give up the transaction takes every file back to its last
+    // commit, also the one written before the failure.
+    void aFailedWriteLeavesMemoryAsTheFiles_data() {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QStringList>("tasks");
+        QTest::newRow("statement") << int(RecordEngine::WriteFault::Statement) << QStringList({"2", "3"})
+                                   << QStringList({"一", "二"});
+        QTest::newRow("transaction") << int(RecordEngine::WriteFault::Transaction) << QStringList({"1"})
+                                     << QStringList({"一"});
+    }
+    void aFailedWriteLeavesMemoryAsTheFiles() {
+        QFETCH(int, fault);
+        QFETCH(QStringList, items);
+        QFETCH(QStringList, tasks);
+        AddItems({"1"});
+        e_.SelectRecordFile("任务");
+        AddTask("一");
+        QVERIFY(e_.CommitAll());
+        e_.FailWritesAfterForTests(4, RecordEngine::WriteFault(fault));
+        AddTask("二");
+        e_.SelectRecordFile("账务");
+        AddItems({"2", "3"});
+        for (int number : {1, 3}) {
+            QVERIFY(e_.GoToRecord(number));
+            e_.DeleteRecord();
+        }
+        e_.PurgeDeletedRecords();
+        QVERIFY(!e_.AddRecord({Value("refused")}));   // every later write fails too
+        QCOMPARE(Items(), items);
+        e_.SelectRecordFile("任务");
+        QCOMPARE(e_.RecordCount(), int(tasks.size()));
+        e_.FailWritesAfterForTests(-1);
+        QVERIFY(e_.CommitAll());
+        QCOMPARE(OnDisk(ledger_, "项目"), items);
+        QCOMPARE(OnDisk(task_, "任务标题"), tasks);
+    }
+
+    // A record file left in WAL mode by an older version opens and is switched to the
+    // rollback journal: once closed, nothing is left beside it.
+    void anOlderWalFileIsSwitched() {
+        const QString path = dir_.filePath("旧.edb");
+        QFile::remove(path);
+        QVERIFY(RecordEngine::CreateRecordFile(path, kLedger));
+        RawSql(path, "PRAGMA journal_mode=WAL; INSERT INTO records(\"项目\") VALUES('旧')");
+        QCOMPARE(JournalMode(path), QByteArray("wal"));
+        QVERIFY(e_.OpenRecordFile(path, "旧", kLedger));
+        e_.SelectRecordFile("旧");
+        AddItems({"新"});
+        e_.SelectRecordFile("账务");
+        AddItems({"账"});
+        e_.CloseAllRecordFiles();
+        QCOMPARE(JournalMode(path), QByteArray("delete"));
+        QCOMPARE(QDir(dir_.path()).entryList({"旧.edb*"}, QDir::Files), QStringList({"旧.edb"}));
+        QCOMPARE(OnDisk(path, "项目"), QStringList({"旧", "新"}));
+    }
+
+    // A field name that the file does not have reaches the handler (tests make it fail them);
+    // reading and writing behave as without it. A null file, and a file that accepts any
+    // declaration, report nothing.
+    void unknownFieldNamesReachTheHandler() {
+        QStringList reported;
+        RecordEngine::SetUnknownFieldHandler(
+            [&](const QString &alias, const QString &field) { reported << alias + ":" + field; });
+        AddItems({"1"});
+        QCOMPARE(e_.ReadField("金钱"), Value());
+        e_.WriteField("项木", Value("x"));
+        e_.WriteField("项目", Value(e_.ReadField("项目").toText() + "2"));
+        e_.SelectRecordFile("未开");
+        e_.ReadField("金钱");
+        const QString any = dir_.filePath("任意.edb");
+        QFile::remove(any);
+        QVERIFY(RecordEngine::CreateRecordFile(any, kTask));
+        QVERIFY(e_.OpenRecordFile(any, "任意"));
+        e_.SelectRecordFile("任意");
+        e_.ReadField("金钱");
+        RecordEngine::SetUnknownFieldHandler(nullptr);
+        QCOMPARE(reported, QStringList({"账务:金钱", "账务:项木"}));
+        e_.SelectRecordFile("账务");
+        QCOMPARE(Items(), QStringList({"12"}));
     }
 };
 
