@@ -1,6 +1,7 @@
 // A child process for the record-store tests that need a second process:
-//   record_child burst <fileA> <fileB>   user actions without end, each committed, then its
-//                                        number printed (the parent kills it with SIGKILL)
+//   record_child burst <fileA> <fileB>   user actions without end, each writing both files and
+//                                        committed, then its number printed (the parent kills
+//                                        it with SIGKILL)
 //   record_child idle <file> <count>     an event loop with commit-on-idle and the quit signals:
 //                                        adds <count> records, prints "ready", waits
 //   record_child startup <file> <count>  as idle, but the quit signal arrives while a start-up
@@ -32,18 +33,24 @@ void Say(const char *text) {
     std::fflush(stdout);
 }
 
-// Action n adds three records to A (分类 = n, 金额 = n) and sets record 1 of B to n and adds
-// one record to B: a committed action shows in both files, or in neither.
+// Action n adds three records to A (分类 = n, 金额 = n), sets record 1 of B to n and adds one
+// record to B, the writes of the two files interleaved, then commits: each action shows in
+// both files, or in neither.
 int Burst(const char *a, const char *b) {
     RecordEngine e;
     if (!e.OpenRecordFile(QString::fromUtf8(a), "A") || !e.OpenRecordFile(QString::fromUtf8(b), "B")) return 2;
-    for (int n = 1; n < 1000000; ++n) {
+    const auto addToA = [&e](int n) {
         e.SelectRecordFile("A");
-        for (int i = 0; i < 3; ++i)
-            if (!e.AddRecord({Value(ToText(n)), Value(double(n))})) return 3;
+        return e.AddRecord({Value(ToText(n)), Value(double(n))});
+    };
+    for (int n = 1; n < 1000000; ++n) {
+        if (!addToA(n)) return 3;
         e.SelectRecordFile("B");
         if (!e.GoToRecord(1) || !e.ModifyRecord({Omitted, Value(double(n))})) return 4;
+        if (!addToA(n)) return 3;
+        e.SelectRecordFile("B");
         if (!e.AddRecord({Value(QString(200, u'长'))})) return 5;
+        if (!addToA(n)) return 3;
         if (!e.CommitAll()) return 6;
         Say(ToText(n).toUtf8().constData());
     }

@@ -1,10 +1,12 @@
-// Record files across processes: a writer killed with SIGKILL in the middle of a burst of
-// committed actions, a clean end on SIGTERM/SIGINT/SIGHUP, and the data-folder lock held by
-// another process.
+// Record files across processes: writers killed with SIGKILL in the middle of a burst of
+// committed actions over two files, a clean end on SIGTERM/SIGINT/SIGHUP, and the data-folder
+// lock held by another process.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 #include <csignal>
 #include <sqlite3.h>
@@ -22,10 +24,11 @@ const std::vector<FieldDecl> kFields = {{"分类", FieldType::Text}, {"金额", 
 
 QString Child() { return QCoreApplication::applicationDirPath() + "/record_child"; }
 
+// Read-write: a journal left by an unfinished commit is rolled back first, as by any opening.
 QByteArray IntegrityCheck(const QString &path) {
     sqlite3 *db = nullptr;
     QByteArray result = "cannot open";
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
         sqlite3_stmt *s = nullptr;
         if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &s, nullptr) == SQLITE_OK &&
             sqlite3_step(s) == SQLITE_ROW)
@@ -50,59 +53,79 @@ class TestRecordDurability : public QObject {
     Q_OBJECT
 
 private slots:
-    void killedWriterLosesNoCommittedAction_data() {
-        QTest::addColumn<int>("killAfter");
-        QTest::newRow("early") << 5;
-        QTest::newRow("later") << 150;
-        QTest::newRow("much later") << 600;
-    }
-    void killedWriterLosesNoCommittedAction() {
-        QFETCH(int, killAfter);
-        QTemporaryDir dir;
-        const QString a = dir.filePath("a.edb"), b = dir.filePath("b.edb");
-        QVERIFY(RecordEngine::CreateRecordFile(a, kFields));
-        QVERIFY(RecordEngine::CreateRecordFile(b, kFields));
-        {
-            RecordEngine e;
-            QVERIFY(e.OpenRecordFile(b, "B"));
-            e.SelectRecordFile("B");
-            QVERIFY(e.AddRecord({Value("计数"), Value(0.0)}));
-        }
-        QProcess child;
-        child.start(Child(), {"burst", a, b});
-        QVERIFY2(child.waitForStarted(), qPrintable(Child()));
-        QByteArray out;
-        while (LastNumber(out) < killAfter) {
-            QVERIFY2(child.state() == QProcess::Running || child.bytesAvailable(), out.right(200).constData());
-            child.waitForReadyRead(5000);
+    // Many trials, each killing a writer with SIGKILL at a random moment of a burst of
+    // actions that write two files: every committed action is on disk, and every action is
+    // in both files or in neither.
+    void killedWriterLeavesEachActionWholeOrAbsent() {
+        const quint32 seed = QRandomGenerator::global()->generate();
+        QRandomGenerator random(seed);
+        const QString trialSeed = "seed " + QString::number(seed);
+        constexpr int kTrials = 50;
+        int inCommit = 0;   // trials killed with a journal on disk
+        for (int trial = 0; trial < kTrials; ++trial) {
+            QTemporaryDir dir;
+            const QString a = dir.filePath("a.edb"), b = dir.filePath("b.edb");
+            QVERIFY(RecordEngine::CreateRecordFile(a, kFields));
+            QVERIFY(RecordEngine::CreateRecordFile(b, kFields));
+            {
+                RecordEngine e;
+                QVERIFY(e.OpenRecordFile(b, "B"));
+                e.SelectRecordFile("B");
+                QVERIFY(e.AddRecord({Value("计数"), Value(0.0)}));
+            }
+            QProcess child;
+            child.start(Child(), {"burst", a, b});
+            QVERIFY2(child.waitForStarted(), qPrintable(Child()));
+            QByteArray out;
+            while (LastNumber(out) < 1) {   // the burst has begun
+                QVERIFY2(child.state() == QProcess::Running || child.bytesAvailable(), out.right(200).constData());
+                child.waitForReadyRead(5000);
+                out += child.readAllStandardOutput();
+            }
+            QThread::usleep(random.bounded(60000));
+            child.kill();
+            QVERIFY(child.waitForFinished(5000));
             out += child.readAllStandardOutput();
-        }
-        child.kill();   // SIGKILL, while the writer is in the middle of its next actions
-        QVERIFY(child.waitForFinished(5000));
-        out += child.readAllStandardOutput();
-        const int committed = LastNumber(out);
+            const int committed = LastNumber(out);
+            const QStringList left = QDir(dir.path()).entryList(QDir::Files);
+            inCommit += left.size() > 2;
 
-        for (const QString &file : {a, b}) QCOMPARE(IntegrityCheck(file), QByteArray("ok"));
-        RecordEngine e;
-        QVERIFY(e.OpenRecordFile(a, "A", kFields));
-        QVERIFY(e.OpenRecordFile(b, "B", kFields));
-        e.SelectRecordFile("B");
-        QVERIFY(e.GoToRecord(1));
-        const int done = int(e.ReadField("金额").toNumber());   // the last action on disk
-        QVERIFY2(done >= committed, qPrintable(QString("%1 < %2").arg(ToText(done), ToText(committed))));
-        QVERIFY(done <= committed + 1);   // at most the action between its commit and its print
-        QCOMPARE(e.RecordCount(), done + 1);
-        // Each file commits on its own: a kill between the two commits of one action leaves
-        // that action in A (committed first) only. Within a file an action is all or nothing.
-        e.SelectRecordFile("A");
-        QCOMPARE(e.RecordCount() % 3, 0);
-        QVERIFY(e.RecordCount() == 3 * done || e.RecordCount() == 3 * (done + 1));
-        int record = 0;
-        for (e.GoFirstRecord(); !e.IsPastLastRecord(); e.SkipRecords(), ++record) {
-            const int n = record / 3 + 1;
-            QCOMPARE(e.ReadField("分类").toText(), ToText(n));
-            QCOMPARE(e.ReadField("金额").toNumber(), double(n));
+            // Whoever opens a file first rolls back what its journal holds of an unfinished
+            // commit, as the program does at its next start.
+            for (const QString &file : {a, b}) QCOMPARE(IntegrityCheck(file), QByteArray("ok"));
+            RecordEngine e;
+            QVERIFY(e.OpenRecordFile(a, "A", kFields));
+            QVERIFY(e.OpenRecordFile(b, "B", kFields));
+            e.SelectRecordFile("B");
+            QVERIFY(e.GoToRecord(1));
+            const int done = int(e.ReadField("金额").toNumber());   // the last action in B
+            const QString where = trialSeed + QString(", trial %1: %2 committed, %3 in B, left %4")
+                                                  .arg(trial)
+                                                  .arg(committed)
+                                                  .arg(done)
+                                                  .arg(left.join(' '));
+            // At most the action between its commit and its print is more than was printed.
+            QVERIFY2(done == committed || done == committed + 1, qPrintable(where));
+            QVERIFY2(e.RecordCount() == done + 1, qPrintable(where));
+            e.SelectRecordFile("A");
+            QVERIFY2(e.RecordCount() == 3 * done, qPrintable(where));
+            int record = 0;
+            for (e.GoFirstRecord(); !e.IsPastLastRecord(); e.SkipRecords(), ++record) {
+                const int n = record / 3 + 1;
+                QCOMPARE(e.ReadField("分类").toText(), ToText(n));
+                QCOMPARE(e.ReadField("金额").toNumber(), double(n));
+            }
+            // What the kill left beside the files is gone after the next commit of each.
+            e.GoFirstRecord();
+            e.WriteField("分类", Value("下一个"));
+            e.SelectRecordFile("B");
+            e.WriteField("分类", Value("下一个"));
+            QVERIFY(e.CommitAll());
+            e.CloseAllRecordFiles();
+            QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"a.edb", "b.edb"}));
         }
+        qInfo("%d of %d writers were killed in the middle of a commit (%s)", inCommit, kTrials, qPrintable(trialSeed));
+        QVERIFY2(inCommit > 0, "no writer was killed in the middle of a commit: the trials proved nothing");
     }
 
     void quitSignalsEndCleanlyWithEverythingOnDisk_data() {
@@ -125,7 +148,7 @@ private slots:
         QVERIFY(child.waitForFinished(10000));
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), 0);
-        QVERIFY(!QFile::exists(a + "-wal"));   // closed: the journal was folded into the file
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"a.edb"}));   // no journal left
         RecordEngine e;
         QVERIFY(e.OpenRecordFile(a, "A", kFields));
         e.SelectRecordFile("A");

@@ -1,5 +1,6 @@
 #include "records/RecordEngine.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringView>
@@ -247,6 +248,28 @@ bool Attach(sqlite3 *db, const QString &path, const QByteArray &schema) {
     return attach.run();
 }
 
+// A commit over several files first writes a super-journal beside the main file: the names of
+// their journals. SQLite removes it when it rolls back the last journal that refers to it, but
+// one left by a crash before any journal referred to it stays for good. One whose journals
+// are all gone (a commit in progress has them on disk) is removed when a file opens or closes,
+// so that no side file stays in the folder, which backups copy. (A journal that a crash left
+// before it was complete is not hot: SQLite removes it at the next commit of its file.)
+void RemoveOrphanSuperJournals(const QString &path) {
+    const QFileInfo file(path);
+    const QDir dir = file.dir();
+    const QString prefix = file.fileName() + QStringLiteral("-mj");
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden)) {
+        if (!name.startsWith(prefix)) continue;
+        QFile super(dir.filePath(name));
+        if (!super.open(QIODevice::ReadOnly)) continue;
+        bool referred = false;
+        for (const QByteArray &journal : super.readAll().split('\0'))
+            referred = referred || (!journal.isEmpty() && QFileInfo::exists(QFile::decodeName(journal)));
+        super.close();
+        if (!referred) super.remove();
+    }
+}
+
 }   // namespace
 
 struct RecordEngine::File {
@@ -490,6 +513,7 @@ struct RecordEngine::Impl {
         File *f = find(alias);
         if (!f) return;
         disconnect(*f);
+        RemoveOrphanSuperJournals(f->path);
         std::erase_if(files, [this](const std::unique_ptr<File> &g) {
             if (g->conn) return false;
             if (current == g.get()) current = nullptr;
@@ -653,6 +677,7 @@ bool RecordEngine::OpenRecordFile(const QString &path, const QString &alias, con
         d->disconnect(*f);
         return false;
     }
+    RemoveOrphanSuperJournals(path);
     f->pos = f->count() > 0 ? 0 : -1;
     d->files.push_back(std::move(f));
     return true;
@@ -827,8 +852,11 @@ void RecordEngine::CloseAllRecordFiles() {
     if (!d) return;
     for (auto &c : d->connections) d->finish(*c);
     d->current = nullptr;
+    std::vector<QString> paths;
+    for (const auto &f : d->files) paths.push_back(f->path);
     d->files.clear();   // finalises the statements before their connections close
     d->connections.clear();
+    for (const QString &path : paths) RemoveOrphanSuperJournals(path);
 }
 
 bool RecordEngine::CommitAll() {
