@@ -65,6 +65,9 @@ void SettlementWindow::OnSettlementConfirmClick() {
             break;
         }
     }
+    // A failure leaves nothing of the settlement behind: the entries settled before it go back
+    // too, so that the message tells the truth.
+    if (failed) store.DiscardChanges();
     RefreshLedgerGrid();
     if (failed) {
         TheDesktop().MessageBox(QStringLiteral("修改操作失败,记录没有发生变化"));

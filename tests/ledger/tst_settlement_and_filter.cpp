@@ -59,6 +59,7 @@ class TestSettlementAndFilter : public QObject {
 private slots:
     void settlementSettlesNormalEntriesInRange();
     void settlementMatchesTypedCategoryExactly();
+    void aSettlementThatFailsPartwayChangesNothing();
     void settlementHelpText();
     void filterOpensEmpty();
     void filterSavesTypedValuesAndRefreshes();
@@ -105,6 +106,26 @@ void TestSettlementAndFilter::settlementMatchesTypedCategoryExactly() {
     QCOMPARE(f.desktop.messageTexts(), QStringList{QStringLiteral("结算完毕")});
     QCOMPARE(States(f),
              (QStringList{kNormal, kNormal, kBad, kNormal, kNormal, kNormal, QStringLiteral("其他"), kSettled}));
+}
+
+// The second entry's write fails: the first one, settled already, goes back to "正常" as well,
+// on disk and in the list, and the message says so.
+void TestSettlementAndFilter::aSettlementThatFailsPartwayChangesNothing() {
+    LedgerWindowsFixture f(SettlementEntries(), {}, {kDaily});
+    f.showCategory(kDaily);
+    const QList<QStringList> listed = f.rowsBelowHeader();
+    const QStringList states = States(f);
+    f.program.store().FailWritesAfterForTests(1);
+    WithSettlement([&](SettlementWindow *w) {
+        w->日期框1->setValue(TempProgram::day(2009, 3, 2));
+        w->日期框2->setValue(TempProgram::day(2009, 3, 4));
+        w->按钮1->click();
+        QVERIFY(w->isVisible());
+    });
+    f.program.store().FailWritesAfterForTests(-1);
+    QCOMPARE(f.desktop.messageTexts(), QStringList{QStringLiteral("修改操作失败,记录没有发生变化")});
+    QCOMPARE(States(f), states);
+    QCOMPARE(f.rowsBelowHeader(), listed);
 }
 
 void TestSettlementAndFilter::settlementHelpText() {
