@@ -1,5 +1,6 @@
 // The record store: first start, the eleven files with their aliases, messages and opening
-// order, the partly-open state, reopening, the data-folder lock and commit on idle.
+// order, the partly-open state, reopening, the data-folder lock, commit on idle and misspelt
+// field names.
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -236,6 +237,25 @@ private slots:
         QVERIFY(RecordEngine::CreateRecordFile(p.filePath("账务"), ledger));
         p.open();
         QCOMPARE(desktop.messageTexts(), QStringList({"打开账务数据库失败"}));
+    }
+
+    // A misspelt field name fails the test that uses it (the program reads it as empty and
+    // writes nothing). 运行任务 accepts any declaration: a name it lacks is not a mistake.
+    void aMisspeltFieldNameFailsTheTest() {
+        ScriptedDesktop desktop;
+        TempProgram p;
+        p.fill("账务", {{"日常", TempProgram::day(2009, 3, 5), "工资", "进账", 100.0, "", "正常"}});
+        p.open();
+        RecordStore &s = p.store();
+        s.SelectRecordFile("账务");
+        s.GoFirstRecord();
+        QEXPECT_FAIL("", "账务 has no field 金钱", Continue);
+        QCOMPARE(s.ReadField("金钱"), Value());
+        QEXPECT_FAIL("", "nor 状太", Continue);
+        s.WriteField("状太", Value("结算"));
+        QCOMPARE(p.texts("账务")[0][6], QString("正常"));
+        s.SelectRecordFile("运行任务");
+        QCOMPARE(s.ReadField("任何"), Value());
     }
 
     // Changes are on disk as soon as the event loop waits, without any explicit commit.

@@ -18,6 +18,13 @@ char *toString(const Value &value) {
 
 namespace lhj::test {
 
+// Every test program fails a test that reads or writes a field name its file does not declare.
+[[maybe_unused]] const bool kUnknownFieldsFail =
+    (RecordEngine::SetUnknownFieldHandler([](const QString &alias, const QString &field) {
+         QTest::qFail(qPrintable(alias + QStringLiteral(" has no field ") + field), __FILE__, __LINE__);
+     }),
+     true);
+
 TempProgram::TempProgram(Data data) {
     if (!tempDir_.isValid()) qFatal("TempProgram: no temporary folder");
     program_ = std::make_unique<Program>(NormalizePath(tempDir_.path()), ProgramRecordFiles());
