@@ -1,7 +1,7 @@
 #pragma once
-// Durability: the changes of one user action are one transaction per record file, committed
-// as soon as the GUI thread's event loop is about to wait (for the user or anything else), and
-// again when the application quits.
+// Durability: the changes of one user action, in every record file it wrote, are one
+// transaction, committed as soon as the GUI thread's event loop is about to wait (for the user
+// or anything else), and again when the application quits.
 #include "records/RecordEngine.h"
 
 class QObject;

@@ -1,6 +1,7 @@
 // Record store with 100,000 ledger entries: opening the store and walking every entry with all
 // seven fields read, side by side with a bare SQLite SELECT * over the same file; one add
-// committed to disk; 100,000 one-field modifies in one user action, then the commit.
+// committed to disk, and one action adding to two files; 100,000 one-field modifies in one user
+// action, then the commit.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -156,6 +157,20 @@ int main(int argc, char **argv) {
         adds.push_back(Ms(t));
     }
     Line("one AddRecord committed to disk (median of 21; bar 10)", Median(adds));
+    // An action over two files commits both at once (SQLite's super-journal).
+    std::vector<double> pairs;
+    for (int i = 0; i < 21; ++i) {
+        t.restart();
+        store.SelectRecordFile("账务");
+        store.AddRecord(
+            {Value("日常"), CurrentDateTime(), Value("工资"), Value("进账"), Value(100.0), Value(""), Value("正常")});
+        store.SelectRecordFile("项目");
+        store.AddRecord({Value("日常"), Value("工资")});
+        store.CommitAll();
+        pairs.push_back(Ms(t));
+    }
+    Line("one add to each of two files, committed (median of 21)", Median(pairs));
+    store.SelectRecordFile("账务");
 
     t.restart();
     for (store.GoFirstRecord(); !store.IsPastLastRecord(); store.SkipRecords())

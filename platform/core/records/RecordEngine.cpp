@@ -341,7 +341,8 @@ struct RecordEngine::File {
     // Every file keeps a rollback journal, synced in full: SQLite commits a transaction over
     // several files of one connection atomically (through its super-journal) only in a
     // rollback-journal mode, never in WAL mode. DELETE leaves no journal beside an idle file
-    // (backups copy the folder as it is). A file still in WAL mode from before is switched
+    // (backups copy the folder as it is); TRUNCATE and PERSIST, which leave one, save only a
+    // few tenths of a millisecond a commit. A file still in WAL mode from before is switched
     // here, after it has proved to be a record file.
     bool useRollbackJournal() {
         Statement mode;
