@@ -447,7 +447,7 @@ struct RecordEngine::Impl {
         for (const auto &c : connections) {
             if (c->attached >= sqlite3_limit(c->db, SQLITE_LIMIT_ATTACHED, -1)) continue;
             // SQLite attaches only between transactions: the changes so far are committed.
-            if (!finish(*c)) continue;
+            finish(*c);
             const QByteArray schema = 'r' + QByteArray::number(c->lastSchema + 1);
             if (!Attach(c->db, f.path, schema)) continue;
             ++c->lastSchema;
