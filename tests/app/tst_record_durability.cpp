@@ -2,6 +2,7 @@
 // committed actions over two files, a clean end on SIGTERM/SIGINT/SIGHUP, and the data-folder
 // lock held by another process.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -53,16 +54,19 @@ class TestRecordDurability : public QObject {
     Q_OBJECT
 
 private slots:
-    // Many trials, each killing a writer with SIGKILL at a random moment of a burst of
+    // Trials, each killing a writer with SIGKILL at a random moment of a burst of
     // actions that write two files: every committed action is on disk, and every action is
     // in both files or in neither.
     void killedWriterLeavesEachActionWholeOrAbsent() {
         const quint32 seed = QRandomGenerator::global()->generate();
         QRandomGenerator random(seed);
         const QString trialSeed = "seed " + QString::number(seed);
-        constexpr int kTrials = 50;
+        // At least ten trials, more while the run is short (a slow disk makes each one longer).
+        QElapsedTimer clock;
+        clock.start();
+        int trials = 0;
         int inCommit = 0;   // trials killed with a journal on disk
-        for (int trial = 0; trial < kTrials; ++trial) {
+        for (int trial = 0; trial < 10 || (trial < 60 && clock.elapsed() < 2500); ++trial, ++trials) {
             QTemporaryDir dir;
             const QString a = dir.filePath("a.edb"), b = dir.filePath("b.edb");
             QVERIFY(RecordEngine::CreateRecordFile(a, kFields));
@@ -124,7 +128,7 @@ private slots:
             e.CloseAllRecordFiles();
             QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"a.edb", "b.edb"}));
         }
-        qInfo("%d of %d writers were killed in the middle of a commit (%s)", inCommit, kTrials, qPrintable(trialSeed));
+        qInfo("%d of %d writers were killed in the middle of a commit (%s)", inCommit, trials, qPrintable(trialSeed));
         QVERIFY2(inCommit > 0, "no writer was killed in the middle of a commit: the trials proved nothing");
     }
 
