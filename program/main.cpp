@@ -11,6 +11,7 @@
 #include "app/LoginWindow.h"
 #include "app/Program.h"
 #include "app/QuitSignals.h"
+#include "books/BookHooks.h"
 #include "ledger/LedgerHooks.h"
 #include "program/RecordFiles.h"
 
@@ -54,6 +55,7 @@ int main(int argc, char **argv) {
     // Each subsystem fills its entries of the core's hooks table.
     lhj::InstallCategoryHooks();
     lhj::InstallLedgerHooks();
+    lhj::InstallBookHooks();
 
     int rc = 0;
     {

@@ -2,6 +2,7 @@
 
 #include "app/CoreState.h"
 #include "app/Hooks.h"
+#include "books/BookState.h"
 #include "ledger/LedgerState.h"
 #include "text/DateTime.h"
 
@@ -11,6 +12,7 @@ void ResetRunState() {
     Hooks() = AppHooks{};
     TheCoreState() = CoreState{};
     TheLedgerState() = LedgerState{};
+    TheBookState() = BookState{};
     ClearClockForTests();
 }
 
