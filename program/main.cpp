@@ -14,6 +14,7 @@
 #include "books/BookHooks.h"
 #include "ledger/LedgerHooks.h"
 #include "program/RecordFiles.h"
+#include "stock/StockHooks.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ int main(int argc, char **argv) {
     lhj::InstallCategoryHooks();
     lhj::InstallLedgerHooks();
     lhj::InstallBookHooks();
+    lhj::InstallStockHooks();
 
     int rc = 0;
     {

@@ -4,6 +4,7 @@
 #include "app/Hooks.h"
 #include "books/BookState.h"
 #include "ledger/LedgerState.h"
+#include "stock/StockState.h"
 #include "text/DateTime.h"
 
 namespace lhj::test {
@@ -13,6 +14,7 @@ void ResetRunState() {
     TheCoreState() = CoreState{};
     TheLedgerState() = LedgerState{};
     TheBookState() = BookState{};
+    TheStockState() = StockState{};
     ClearClockForTests();
 }
 
