@@ -177,7 +177,11 @@ void MainWindow::BuildPages() {
                       {QStringLiteral(" 今日任务 "), QStringLiteral(" 未完成任务 "), QStringLiteral(" 已完成任务 "),
                        QStringLiteral("  过期任务  ")});
     任务表格 = MakeGrid(page, QStringLiteral("任务表格"), 16, 48, 546, 384);
-    按钮1 = MakeButton(page, QStringLiteral("按钮1"), QStringLiteral("添加任务"), 750, 8, 76, 24);
+    // The button's place on page 0 lies under the side panel, which is a sibling of 高级选择夹1
+    // and covers it; as a child of the window, laid over the panel, it can be clicked.
+    按钮1 = MakeButton(this, QStringLiteral("按钮1"), QStringLiteral("添加任务"), addTaskPlace_.x(), addTaskPlace_.y(),
+                       76, 24);
+    page->installEventFilter(this);
 
     // page 1: phone book
     page = 高级选择夹1->page(1);
@@ -354,7 +358,8 @@ void MainWindow::OnMainWindowResized() {
         t->resize(tabs);
         g->resize(list);
     }
-    按钮1->move(W - 按钮1->width() - 35, 按钮1->y());
+    addTaskPlace_.setX(W - 按钮1->width() - 35);
+    PlaceAddTaskButton();
     超文本浏览框1->resize(超文本浏览框1->width(), NotBelowZero(外形框1->height() - 20));
     公司选择夹->resize(tabs);
     for (Grid *g : {进货表格, 售货表格, 库存表格}) g->resize(list);
@@ -373,6 +378,31 @@ void MainWindow::RunLayout() {
     layingOut_ = false;
 }
 
+// 按钮1 at its place on page 0, above the side panel, shown while page 0 is the current page.
+void MainWindow::PlaceAddTaskButton() {
+    QWidget *page = 高级选择夹1->page(int(Page::Tasks));
+    按钮1->move(page->mapTo(this, addTaskPlace_));
+    按钮1->setVisible(!page->isHidden());
+    按钮1->raise();
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event) {
+    // Page 0 shows, hides, moves or changes size with 高级选择夹1: the button follows it.
+    if (watched == 高级选择夹1->page(int(Page::Tasks))) {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::Move:
+        case QEvent::Resize:
+            PlaceAddTaskButton();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void MainWindow::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
     // The first show is not a resize: the design layout stands until the size really changes.
@@ -381,6 +411,7 @@ void MainWindow::resizeEvent(QResizeEvent *event) {
 
 void MainWindow::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
+    PlaceAddTaskButton();
     if (!shown_) {
         shown_ = true;
         // The window system may have given another size on the way to the first show.
@@ -406,12 +437,18 @@ void MainWindow::OnMainWindowMoved() {
     });
 }
 
+void MainWindow::ShowPage(Page p) { 高级选择夹1->setCurrentIndex(int(p)); }
+
+void MainWindow::BringToFront() {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
 void MainWindow::OnMainWindowTrayNotify(int code) {
     if (code == 1 || code == 2) {
-        setWindowState(windowState() & ~Qt::WindowMinimized);
-        show();
-        raise();
-        activateWindow();
+        BringToFront();
     } else if (code == 3) {
         TrayIcon->popUpMenu();
     }

@@ -70,11 +70,17 @@ public:
     // Whether the tray menu may act: not while another modal window is open over MainWindow.
     bool TrayMenuMayAct() const;
 
+    // For the task reminder: shows page `p` of 高级选择夹1; shows the window (also when it is
+    // hidden in the tray or not shown yet), restores it from minimised, raises and activates it.
+    void ShowPage(Page p);
+    void BringToFront();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // page 0 " 提醒 "
@@ -116,6 +122,7 @@ private:
     void BuildTray();
     void ConnectPages();
     void RunLayout();
+    void PlaceAddTaskButton();
     QIcon ProgramIcon() const;
 
     LoginWindow *login_;
@@ -123,6 +130,9 @@ private:
     bool layingOut_ = false;
     bool closing_ = false;
     QSize laidOutSize_;
+    // 按钮1's place in the coordinates of page 0. The button is a child of the window itself so
+    // that it lies above the side panel 外形框1; it shows while page 0 does.
+    QPoint addTaskPlace_{750, 8};
 };
 
 // The MainWindow that is open, or nullptr.

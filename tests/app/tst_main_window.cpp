@@ -70,15 +70,14 @@ private slots:
             const char *name;
             QRect place;
         } places[] = {
-            {"外形框2", {16, 8, 376, 72}},      {"工具条1", {5, -3, 380, 72}},     {"高级选择夹1", {14, 82, 831, 456}},
-            {"图片框1", {616, 8, 234, 60}},     {"外形框1", {592, 119, 248, 403}}, {"超文本浏览框1", {16, 9, 225, 389}},
-            {"任务选择夹", {8, 8, 562, 433}},   {"任务表格", {16, 48, 546, 384}},  {"按钮1", {750, 8, 76, 24}},
-            {"电话本选择夹", {8, 8, 562, 433}}, {"工具条4", {18, 42, 545, 26}},    {"电话本表格", {17, 70, 545, 362}},
-            {"网址选择夹", {8, 8, 562, 433}},   {"工具条2", {18, 42, 543, 26}},    {"网址表格", {19, 70, 543, 362}},
-            {"记事本选择夹", {8, 8, 562, 433}}, {"工具条3", {19, 43, 544, 26}},    {"记事本表格", {18, 72, 544, 363}},
-            {"账务选择夹", {8, 8, 562, 433}},   {"流水工具条", {19, 42, 543, 26}}, {"账务表格", {19, 70, 543, 360}},
-            {"公司选择夹", {8, 8, 562, 433}},   {"售货表格", {8, 64, 546, 362}},   {"进货表格", {8, 64, 546, 362}},
-            {"库存表格", {9, 64, 545, 362}},
+            {"外形框2", {16, 8, 376, 72}},     {"工具条1", {5, -3, 380, 72}},      {"高级选择夹1", {14, 82, 831, 456}},
+            {"图片框1", {616, 8, 234, 60}},    {"外形框1", {592, 119, 248, 403}},  {"超文本浏览框1", {16, 9, 225, 389}},
+            {"任务选择夹", {8, 8, 562, 433}},  {"任务表格", {16, 48, 546, 384}},   {"电话本选择夹", {8, 8, 562, 433}},
+            {"工具条4", {18, 42, 545, 26}},    {"电话本表格", {17, 70, 545, 362}}, {"网址选择夹", {8, 8, 562, 433}},
+            {"工具条2", {18, 42, 543, 26}},    {"网址表格", {19, 70, 543, 362}},   {"记事本选择夹", {8, 8, 562, 433}},
+            {"工具条3", {19, 43, 544, 26}},    {"记事本表格", {18, 72, 544, 363}}, {"账务选择夹", {8, 8, 562, 433}},
+            {"流水工具条", {19, 42, 543, 26}}, {"账务表格", {19, 70, 543, 360}},   {"公司选择夹", {8, 8, 562, 433}},
+            {"售货表格", {8, 64, 546, 362}},   {"进货表格", {8, 64, 546, 362}},    {"库存表格", {9, 64, 545, 362}},
         };
         for (const auto &p : places) {
             QWidget *control = childNamed<QWidget>(&w, QString::fromUtf8(p.name));
@@ -125,6 +124,13 @@ private slots:
         QCOMPARE(DefaultViewPath(), f.dir.path() + QStringLiteral("/默认显示.ini"));
         // No side-panel address: no browser engine at all.
         QVERIFY(!w.超文本浏览框1->engine());
+
+        // 按钮1 is a child of the window, laid over the side panel at its place on page 0.
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QWidget *button = w.page(Page::Tasks).button;
+        QCOMPARE(button->parentWidget(), &w);
+        QCOMPARE(QRect(w.高级选择夹1->page(0)->mapFrom(&w, button->pos()), button->size()), QRect(750, 8, 76, 24));
     }
 
     void creationRunsItsStepsInOrder() {
@@ -243,7 +249,7 @@ private slots:
         QCOMPARE(w.外形框1->geometry(), QRect(720, 119, 248, 520));
         QCOMPARE(w.超文本浏览框1->height(), 500);
         QCOMPARE(w.图片框1->x(), 750);
-        QCOMPARE(w.page(Page::Tasks).button->x(), 1000 - 76 - 35);
+        QCOMPARE(w.高级选择夹1->page(0)->mapFrom(&w, w.page(Page::Tasks).button->pos()).x(), 1000 - 76 - 35);
         // The column widths follow the new grid widths (base 670 - 10 and 670 - 20).
         QCOMPARE(ColumnWidths(w.page(Page::Tasks).grid()), QStringList({"0", "198", "198", "198", "66"}));
         QCOMPARE(ColumnWidths(w.page(Page::Ledger).grid()), QStringList({"65", "130", "130", "130", "65", "65", "65"}));
