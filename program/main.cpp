@@ -15,6 +15,7 @@
 #include "ledger/LedgerHooks.h"
 #include "program/RecordFiles.h"
 #include "stock/StockHooks.h"
+#include "tasks/TaskHooks.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ int main(int argc, char **argv) {
     lhj::InstallLedgerHooks();
     lhj::InstallBookHooks();
     lhj::InstallStockHooks();
+    lhj::InstallTaskHooks();
 
     int rc = 0;
     {

@@ -26,4 +26,22 @@ struct TaskRecord {
     }
 };
 
+// The stored values of "状态". The list shows a third word, Overdue, in the state column of an
+// unfinished task that is past its due time; it is never stored.
+struct TaskState {
+    static inline const QString Unfinished = QStringLiteral("未完成");   // every new task
+    static inline const QString Finished = QStringLiteral("完成");
+    static inline const QString Overdue = QStringLiteral("过期");   // shown only
+};
+
+// Selects tasks by "结束时间" against the current date-time: Today (the same calendar date),
+// Overdue (earlier), Coming (later); the empty text, or any other, lets every task pass. A task
+// due at this very second passes Today only.
+struct DueFilter {
+    static inline const QString Today = QStringLiteral("今日任务");
+    static inline const QString Overdue = QStringLiteral("过期任务");
+    static inline const QString Coming = QStringLiteral("即将任务");
+    static inline const QString None;
+};
+
 }   // namespace lhj

@@ -5,6 +5,7 @@
 #include "books/BookState.h"
 #include "ledger/LedgerState.h"
 #include "stock/StockState.h"
+#include "tasks/TaskRunState.h"
 #include "text/DateTime.h"
 
 namespace lhj::test {
@@ -15,6 +16,7 @@ void ResetRunState() {
     TheLedgerState() = LedgerState{};
     TheBookState() = BookState{};
     TheStockState() = StockState{};
+    TheTaskRunState() = TaskRunState{};
     ClearClockForTests();
 }
 
