@@ -5,14 +5,8 @@
 #include "tasks/TaskAddWindow.h"
 #include "tasks/TaskDueWindow.h"
 #include "tasks/TaskEditWindow.h"
-#include "tasks/TaskRunState.h"
 
 namespace lhj {
-
-TaskRunState &TheTaskRunState() {
-    static TaskRunState state;
-    return state;
-}
 
 void OpenTaskAddWindow() { RunModalWindow(new TaskAddWindow(ModalWindowParent())); }
 

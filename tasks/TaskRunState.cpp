@@ -1,0 +1,10 @@
+#include "tasks/TaskRunState.h"
+
+namespace lhj {
+
+TaskRunState &TheTaskRunState() {
+    static TaskRunState state;
+    return state;
+}
+
+}   // namespace lhj
