@@ -7,7 +7,9 @@
 #include "app/Pages.h"
 #include "app/SpreadsheetExport.h"
 #include "stock/PurchaseViewWindow.h"
+#include "stock/SalesCounterWindow.h"
 #include "stock/SalesViewWindow.h"
+#include "stock/StockEntryWindow.h"
 #include "stock/StockLists.h"
 #include "stock/StockViewWindow.h"
 #include "ui/Desktop.h"
@@ -43,7 +45,7 @@ void OnListToolbarClick(StockList list, int index) {
 
 void OnSalesToolbarClick(int index) {
     if (index == 0) {
-        // "商品售出": the sales counter window opens here once it is built.
+        RunModalWindow(new SalesCounterWindow(ModalWindowParent()));   // "商品售出"
         return;
     }
     OnListToolbarClick<SalesViewWindow>(StockList::Sales, index);
@@ -51,7 +53,7 @@ void OnSalesToolbarClick(int index) {
 
 void OnPurchaseToolbarClick(int index) {
     if (index == 0) {
-        // "增加库存": the stock entry window opens here once it is built.
+        RunModalWindow(new StockEntryWindow(ModalWindowParent()));   // "增加库存"
         return;
     }
     OnListToolbarClick<PurchaseViewWindow>(StockList::Purchases, index);

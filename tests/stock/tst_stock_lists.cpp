@@ -15,6 +15,8 @@
 #include "app/Hooks.h"
 #include "app/Program.h"
 #include "core/xls/XlsTestHelpers.h"
+#include "stock/SalesCounterWindow.h"
+#include "stock/StockEntryWindow.h"
 #include "support/Modal.h"
 
 using namespace lhj;
@@ -311,11 +313,12 @@ void TestStockLists::toolbars() {
         QCOMPARE(bar.itemCaption(0), first[int(list)]);
         QCOMPARE(bar.itemCaption(2), QStringLiteral("调整显示"));
     }
-    // "商品售出" and "增加库存" open nothing yet.
-    page.toolbar(StockList::Sales).button(0)->click();
+    // "商品售出" opens the sales counter, "增加库存" the stock entry.
+    withModal<SalesCounterWindow>([&] { page.toolbar(StockList::Sales).button(0)->click(); },
+                                  [](SalesCounterWindow *) {});
     page.clickTab(StockList::Purchases);
-    page.toolbar(StockList::Purchases).button(0)->click();
-    QVERIFY(!QApplication::activeModalWidget());
+    withModal<StockEntryWindow>([&] { page.toolbar(StockList::Purchases).button(0)->click(); },
+                                [](StockEntryWindow *) {});
 
     // "库存分类": the categories of the stock book, whichever book the main toolbar named last.
     page.clickTab(StockList::Stock);
