@@ -5,22 +5,13 @@
 // passes shows the walk's own share. Bar: each full list under 100 ms.
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
 #include <vector>
 
-#include "BenchSupport.h"
-#include "app/Categories.h"
-#include "app/MainWindow.h"
-#include "app/Program.h"
-#include "program/RecordFiles.h"
-#include "stock/StockHooks.h"
-#include "stock/StockLists.h"
-#include "stock/StockRecords.h"
+#include "StockBenchData.h"
 #include "stock/ViewFilterFile.h"
 #include "text/IniFile.h"
-#include "ui/Grid.h"
 
 using namespace lhj;
 using namespace lhj::bench;
@@ -29,33 +20,6 @@ namespace {
 
 constexpr int kRecords = 100000;
 constexpr int kRuns = 5;
-
-QString NameOf(int i) { return QStringLiteral("商品") + ToText(i % 20); }
-
-// 进销 emptied and filled with `kind` movements over the days of 2009, then the store opened
-// again, so that the records are held as after a start.
-void FillMovements(RecordStore &store, const QString &kind) {
-    store.SelectRecordFile(StockMovement::Alias);
-    store.EmptyRecordFile();
-    const int64_t first = DayFromDate(2009, 1, 1);
-    for (int i = 0; i < kRecords; ++i)
-        store.AddRecord({Value(kind), Value(MakeDateTime(first + i % 365, (i * 37) % 86400)),
-                         Value(QStringLiteral("饮料")), Value(NameOf(i)), Value(QStringLiteral("A") + ToText(i % 20)),
-                         Value(1 + i % 7), Value(2.5), Value(3.5), Value((1 + i % 7) * 3.5)});
-    store.CommitAll();
-    store.CloseAllRecordFiles();
-    store.OpenRecordStore();
-}
-
-void FillItems(RecordStore &store) {
-    store.SelectRecordFile(StockItem::Alias);
-    const int64_t first = DayFromDate(2009, 1, 1);
-    for (int i = 0; i < kRecords; ++i)
-        store.AddRecord({Value(MakeDateTime(first + i % 365, 0)), Value(QStringLiteral("饮料")),
-                         Value(QStringLiteral("商品") + ToText(i)), Value(QStringLiteral("A") + ToText(i)), Value(2.5),
-                         Value(3.5), Value(i % 50), Value(i * 3.5), Value(i * 2.5)});
-    store.CommitAll();
-}
 
 // The median time of the refresh; false when the grid does not hold `rows` rows after it.
 bool Time(const std::function<void()> &refresh, const Grid &grid, int rows, double &ms) {
@@ -77,31 +41,20 @@ bool Time(const std::function<void()> &refresh, const Grid &grid, int rows, doub
 
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
-    BenchDesktop desktop;
-    SetDesktop(&desktop);
-    QTemporaryDir dir;
-    Program program(dir.path(), ProgramRecordFiles());
-    SetProgram(&program);
-    RecordStore &store = program.store;
-    store.OpenRecordStore();
-    FillItems(store);
-
-    InstallStockHooks();
-    InstallCategoryHooks();
-    MainWindow window;
-    window.show();
-    QApplication::processEvents();
-    const PageHandle &page = window.page(Page::Stock);
-    auto grid = [&](StockList list) -> const Grid & { return *page.grid(size_t(list)); };
+    StockBenchProgram bench;
+    RecordStore &store = bench.store();
+    FillItems(store, kRecords);
+    bench.showMainWindow();
+    auto grid = [&](StockList list) -> const Grid & { return bench.grid(list); };
 
     double sales = 0, purchases = 0, stock = 0, filtered = 0;
     bool ok = true;
-    FillMovements(store, MovementKind::Sale);
+    FillMovements(store, MovementKind::Sale, kRecords);
     ok &= Time(RefreshSalesList, grid(StockList::Sales), kRecords + 3, sales);
     const QString salesFilter = ViewFilterPathOf(StockList::Sales);
-    WriteIniItem(salesFilter, ViewFilterFile::Section, ViewFilterFile::NameKey, NameOf(7));
+    WriteIniItem(salesFilter, ViewFilterFile::Section, ViewFilterFile::NameKey, MovementGoodsName(7));
     ok &= Time(RefreshSalesList, grid(StockList::Sales), kRecords / 20 + 3, filtered);
-    FillMovements(store, MovementKind::Purchase);
+    FillMovements(store, MovementKind::Purchase, kRecords);
     ok &= Time(RefreshPurchaseList, grid(StockList::Purchases), kRecords + 3, purchases);
     ok &= Time(RefreshStockList, grid(StockList::Stock), kRecords + 1, stock);
     if (!ok) return 1;
