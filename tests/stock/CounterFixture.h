@@ -57,6 +57,17 @@ struct CounterPage : StockPageFixture {
     }
 };
 
+// The rows of a test with a stock file missing at start-up: its alias ("missing") and the
+// message that start-up shows ("message"). 库存 missing leaves 进销 after it closed too.
+inline void AddMissingStockFileRows() {
+    QTest::addColumn<QString>("missing");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("库存.edb missing: both closed") << "库存"
+                                                   << "打库存数据库失败";
+    QTest::newRow("进销.edb missing: 库存 open") << "进销"
+                                                 << "打进销数据库失败";
+}
+
 inline QStringList Items(const QComboBox *combo) {
     QStringList items;
     for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);

@@ -61,6 +61,7 @@ private slots:
     void unknownNameBillsNothing();
     void closedFileWritesNothing_data();
     void closedFileWritesNothing();
+    void saleIsOneAction();
     void failedWriteLeavesNothing_data();
     void failedWriteLeavesNothing();
 };
@@ -350,14 +351,7 @@ void TestSalesCounter::unknownNameBillsNothing() {
     QCOMPARE(page.program.texts("库存")[0][6], QStringLiteral("9"));
 }
 
-void TestSalesCounter::closedFileWritesNothing_data() {
-    QTest::addColumn<QString>("missing");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("库存.edb missing: both closed") << "库存"
-                                                   << "打库存数据库失败";
-    QTest::newRow("进销.edb missing: 库存 open") << "进销"
-                                                 << "打进销数据库失败";
-}
+void TestSalesCounter::closedFileWritesNothing_data() { AddMissingStockFileRows(); }
 
 // A record file of the sale not open since start-up: "添加记录出错!", no line, no file touched.
 void TestSalesCounter::closedFileWritesNothing() {
@@ -378,6 +372,19 @@ void TestSalesCounter::closedFileWritesNothing() {
     QCOMPARE(page.rows(StockList::Sales), listed);
     page.program.store().CommitAll();
     QCOMPARE(DataFiles(page.program), before);
+}
+
+// Both writes of a sale wait in one uncommitted action until the window next waits: undone
+// together, nothing of it is left in either file.
+void TestSalesCounter::saleIsOneAction() {
+    CounterPage page;
+    const std::vector<Row> items = page.program.records("库存");
+    page.withCounter([&](SalesCounterWindow *w) {
+        SellNamed(w, "可乐", "3");
+        page.program.store().DiscardChanges();
+    });
+    QCOMPARE(page.program.records("库存"), items);
+    QCOMPARE(page.program.records("进销").size(), size_t(0));
 }
 
 void TestSalesCounter::failedWriteLeavesNothing_data() {

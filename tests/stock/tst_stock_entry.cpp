@@ -37,7 +37,9 @@ private slots:
     void paidTotal();
     void newThenExistingItem();
     void emptyCategoryIsRefused();
+    void closedFileWritesNothing_data();
     void closedFileWritesNothing();
+    void purchaseIsOneAction();
     void failedWriteLeavesNothing_data();
     void failedWriteLeavesNothing();
 };
@@ -147,9 +149,14 @@ void TestStockEntry::emptyCategoryIsRefused() {
     QCOMPARE(page.program.records("进销").size(), size_t(0));
 }
 
-// 进销.edb missing at start-up (库存 open): "添加记录出错!", no "操作成功", 库存 unchanged.
+void TestStockEntry::closedFileWritesNothing_data() { AddMissingStockFileRows(); }
+
+// A record file of the purchase not open since start-up: "添加记录出错!", no "操作成功", 库存
+// unchanged, for a new name and for an existing one.
 void TestStockEntry::closedFileWritesNothing() {
-    CounterPage page("进销");
+    QFETCH(QString, missing);
+    QFETCH(QString, message);
+    CounterPage page(missing);
     const std::vector<Row> items = page.program.records("库存");
     page.withEntry([&](StockEntryWindow *w) {
         Enter(w, 0, "橙汁", "C1", "10", "2.5", "4");
@@ -157,8 +164,22 @@ void TestStockEntry::closedFileWritesNothing() {
         Retype(w->编辑框1, "可乐");
         w->按钮1->click();
     });
-    QCOMPARE(page.desktop.messageTexts(), (QStringList{"打进销数据库失败", "添加记录出错!", "添加记录出错!"}));
+    QCOMPARE(page.desktop.messageTexts(), (QStringList{message, "添加记录出错!", "添加记录出错!"}));
     QCOMPARE(page.program.records("库存"), items);
+}
+
+// Both writes of a purchase wait in one uncommitted action until the window next waits: undone
+// together, nothing of it is left in either file.
+void TestStockEntry::purchaseIsOneAction() {
+    CounterPage page;
+    const std::vector<Row> items = page.program.records("库存");
+    page.withEntry([&](StockEntryWindow *w) {
+        Enter(w, 0, "可乐", "C1", "10", "2.5", "4");
+        w->按钮1->click();
+        page.program.store().DiscardChanges();
+    });
+    QCOMPARE(page.program.records("库存"), items);
+    QCOMPARE(page.program.records("进销").size(), size_t(0));
 }
 
 void TestStockEntry::failedWriteLeavesNothing_data() {
