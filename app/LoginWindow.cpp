@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include "app/AccountCreateWindow.h"
@@ -19,6 +18,7 @@
 #include "app/CoreRecords.h"
 #include "app/MainWindow.h"
 #include "app/Program.h"
+#include "app/RememberedPassword.h"
 #include "security/Security.h"
 #include "system/Processes.h"
 #include "text/IniFile.h"
@@ -157,10 +157,6 @@ void LoginWindow::FillLoginAccount() {
     组合框1->setEditText(name);
 }
 
-QString LoginWindow::RememberedPasswordFile() const {
-    return JoinPath(ProgramDirectory(), QStringLiteral("\\pass.dat"));
-}
-
 void LoginWindow::RestoreRememberedPassword() {
     QByteArray bytes;
     QFile file(RememberedPasswordFile());
@@ -172,20 +168,6 @@ void LoginWindow::RestoreRememberedPassword() {
     if (decoder.hasError() || password.contains(QChar(0))) password.clear();
     编辑框1->setText(password);
     if (!password.isEmpty()) 选择框2->setChecked(true);
-}
-
-void LoginWindow::WriteRememberedPassword(const QByteArray &bytes) {
-    const QString path = RememberedPasswordFile();
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written) {
-        written = file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
-                  file.write(bytes) == bytes.size() && file.commit();
-        if (!written) file.cancelWriting();
-    }
-    // A password the user chose to forget must not stay on disk when the file cannot be replaced
-    // (a folder where no file can be made): it is emptied in place, or else removed.
-    if (!written && bytes.isEmpty() && !QFile::resize(path, 0)) QFile::remove(path);
 }
 
 void LoginWindow::OnLoginConfirmClick() {

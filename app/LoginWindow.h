@@ -56,9 +56,6 @@ public:
     // as they were, the skin as it is.
     void ShowForRelogin();
 
-    // ProgramDirectory + "\pass.dat".
-    QString RememberedPasswordFile() const;
-
     static const QString Caption;   // "岚衡记2009V4.1 专注于中小企业和家庭 信息化理财"
 
 protected:
@@ -67,7 +64,6 @@ protected:
 
 private:
     void BuildControls();
-    void WriteRememberedPassword(const QByteArray &bytes);
 
     bool ending_ = false;
     int loginDepth_ = 0;   // OnLoginConfirmClick frames waiting in the main window

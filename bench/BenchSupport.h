@@ -25,7 +25,7 @@ public:
         return mb::IdOk;
     }
     QString BrowseForFolder(const QString &) override { return {}; }
-    QString OpenFileDialog(const QString &, const QString &) override { return {}; }
+    QString OpenFileDialog(const QString &, const QString &, const QString &) override { return {}; }
     bool OpenAddress(const QString &) override { return false; }
     void PrintGrid(const Grid &) override {}
     QList<RunningProcess> ProcessList() override { return {}; }

@@ -24,7 +24,7 @@ public:
         return lhj::mb::IdOk;
     }
     QString BrowseForFolder(const QString &) override { return folder_; }
-    QString OpenFileDialog(const QString &, const QString &) override { return {}; }
+    QString OpenFileDialog(const QString &, const QString &, const QString &) override { return {}; }
     bool OpenAddress(const QString &) override { return false; }
     void PrintGrid(const lhj::Grid &) override {}
     QList<lhj::RunningProcess> ProcessList() override { return {}; }

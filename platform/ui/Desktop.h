@@ -30,8 +30,11 @@ public:
     virtual int MessageBox(const QString &text, int flags = 0, const QString &title = QString()) = 0;
     // Returns the chosen folder, or the empty text when cancelled.
     virtual QString BrowseForFolder(const QString &title) = 0;
-    // Returns the chosen file, or the empty text when cancelled.
-    virtual QString OpenFileDialog(const QString &title, const QString &filter) = 0;
+    // Returns the chosen file, or the empty text when cancelled. The name box starts with
+    // `initialName`; a name that does not exist is accepted too (the caller decides what such a
+    // path means: a folder picked by confirming a placeholder name in it).
+    virtual QString OpenFileDialog(const QString &title, const QString &filter,
+                                   const QString &initialName = QString()) = 0;
     // Opens an http or https address with a host in the default browser (a bare "www." address
     // gets "http://"); anything else is not opened. Returns whether it was handed over.
     virtual bool OpenAddress(const QString &address) = 0;

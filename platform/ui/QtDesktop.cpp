@@ -140,8 +140,19 @@ QString QtFileFilter(const QString &filter) {
     return entries.join(QLatin1String(";;"));
 }
 
-QString QtDesktop::OpenFileDialog(const QString &title, const QString &filter) {
-    return QFileDialog::getOpenFileName(DialogParent(), title, QString(), QtFileFilter(filter));
+QString QtDesktop::OpenFileDialog(const QString &title, const QString &filter, const QString &initialName) {
+    QPointer<QFileDialog> dialog = new QFileDialog(DialogParent(), title);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    if (!filter.isEmpty()) dialog->setNameFilter(QtFileFilter(filter));
+    if (!initialName.isEmpty()) dialog->selectFile(initialName);
+    const bool chosen = dialog->exec() == QDialog::Accepted;
+    // The parent may have gone while the dialog was open (and taken the dialog with it).
+    if (!dialog) return QString();
+    const QStringList files = dialog->selectedFiles();
+    delete dialog;
+    return chosen && !files.isEmpty() ? files.first() : QString();
 }
 
 bool QtDesktop::OpenAddress(const QString &address) {

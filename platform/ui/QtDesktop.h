@@ -15,8 +15,10 @@ public:
     // No in a Yes/No box, OK in an OK box.
     int MessageBox(const QString &text, int flags = 0, const QString &title = QString()) override;
     QString BrowseForFolder(const QString &title) override;
-    // `filter` in Qt form ("文本文件 (*.txt)") or in the Windows form "文本文件|*.txt|...".
-    QString OpenFileDialog(const QString &title, const QString &filter) override;
+    // `filter` in Qt form ("文本文件 (*.txt)") or in the Windows form "文本文件|*.txt|...". Qt's own
+    // dialog, not the platform's, which could refuse a name that does not exist.
+    QString OpenFileDialog(const QString &title, const QString &filter,
+                           const QString &initialName = QString()) override;
     bool OpenAddress(const QString &address) override;
     void PrintGrid(const Grid &grid) override;
     QList<RunningProcess> ProcessList() override;

@@ -48,8 +48,8 @@ QString ScriptedDesktop::BrowseForFolder(const QString &title) {
     return folderAnswers.isEmpty() ? QString() : folderAnswers.takeFirst();
 }
 
-QString ScriptedDesktop::OpenFileDialog(const QString &title, const QString &filter) {
-    openFileDialogs.append({title, filter});
+QString ScriptedDesktop::OpenFileDialog(const QString &title, const QString &filter, const QString &initialName) {
+    openFileDialogs.append({title, filter, initialName});
     journal.append(QStringLiteral("OpenFileDialog ") + title);
     return openFileAnswers.isEmpty() ? QString() : openFileAnswers.takeFirst();
 }

@@ -20,6 +20,7 @@ struct MessageBoxCall {
 struct FileDialogCall {
     QString title;
     QString filter;
+    QString initialName;
 };
 
 class ScriptedDesktop : public Desktop {
@@ -63,7 +64,8 @@ public:
 
     int MessageBox(const QString &text, int flags = 0, const QString &title = QString()) override;
     QString BrowseForFolder(const QString &title) override;
-    QString OpenFileDialog(const QString &title, const QString &filter) override;
+    QString OpenFileDialog(const QString &title, const QString &filter,
+                           const QString &initialName = QString()) override;
     bool OpenAddress(const QString &address) override;
     void PrintGrid(const Grid &grid) override;
     QList<RunningProcess> ProcessList() override;

@@ -2,10 +2,14 @@
 // close box, Enter), plain text, the web-address rule, file filters and Pause.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -80,6 +84,7 @@ private slots:
     void webAddresses_data();
     void webAddresses();
     void fileFilters();
+    void openFileDialogTakesAPlaceholderName();
     void pauseLetsTimersRun();
 };
 
@@ -262,6 +267,42 @@ void DesktopTest::fileFilters() {
              QStringLiteral("数据文件 (*.edb *.db);;所有文件 (*.*)"));
     QCOMPARE(QtFileFilter(QStringLiteral("表格 (*.xls)")), QStringLiteral("表格 (*.xls)"));
     QCOMPARE(QtFileFilter(QString()), QString());
+}
+
+// The open-file dialog starts with the initial name and accepts it though no such file exists,
+// so that a folder can be chosen by confirming a placeholder name in it.
+void DesktopTest::openFileDialogTakesAPlaceholderName() {
+    QTemporaryDir dir;
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    QString shownName, shownTitle;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) return;
+        poll.stop();
+        shownTitle = dialog->windowTitle();
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (!name) {
+            dialog->close();
+            return;
+        }
+        shownName = name->text();
+        QTest::keyClick(name, Qt::Key_Return);   // Open, as the user confirms the name
+    });
+    poll.start();
+    QTimer::singleShot(5000, this, [] {
+        if (QWidget *modal = QApplication::activeModalWidget()) modal->close();
+    });
+    QtDesktop desktop;
+    const QString chosen = desktop.OpenFileDialog(QStringLiteral("请选择"), QString(), QStringLiteral("占位名称"));
+    QDir::setCurrent(before);
+    QCOMPARE(shownTitle, QStringLiteral("请选择"));
+    QCOMPARE(shownName, QStringLiteral("占位名称"));
+    QCOMPARE(QFileInfo(QFileInfo(chosen).absolutePath()).canonicalFilePath(),
+             QFileInfo(dir.path()).canonicalFilePath());
+    QCOMPARE(QFileInfo(chosen).fileName(), QStringLiteral("占位名称"));
 }
 
 void DesktopTest::pauseLetsTimersRun() {

@@ -1,0 +1,19 @@
+#pragma once
+// The remembered password of the login: pass.dat beside the program, holding the cipher of the
+// password (or nothing when none is remembered).
+#include <QByteArray>
+#include <QString>
+
+namespace lhj {
+
+// ProgramDirectory + "\pass.dat".
+QString RememberedPasswordFile();
+// Replaces pass.dat with the bytes, atomically, mode 0600; false when it could not. Empty bytes
+// forget the password as ForgetRememberedPassword does.
+bool WriteRememberedPassword(const QByteArray &bytes);
+// No password stays remembered on disk: pass.dat becomes an empty file (replaced atomically), or
+// where no file can be made beside it, it is emptied in place, or else removed. True when one
+// of them worked (or there was no pass.dat).
+bool ForgetRememberedPassword();
+
+}   // namespace lhj
