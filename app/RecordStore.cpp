@@ -86,21 +86,22 @@ bool RecordStore::LockDataFolder() {
 }
 
 void RecordStore::OpenRecordStore() {
-    CloseAllRecordFiles();
     CreateDataFolderIfMissing();
+    if (const RecordFileSpec *failed = OpenFilesInOrder())
+        TheDesktop().MessageBox(failed->failureMessage, mb::Ok, QString());
+}
+
+bool RecordStore::OpenEveryRecordFile() { return OpenFilesInOrder() == nullptr; }
+
+const RecordFileSpec *RecordStore::OpenFilesInOrder() {
+    CloseAllRecordFiles();
     const std::vector<RecordFileSpec> &files = RecordFiles();
-    if (!LockDataFolder()) {
-        // Another process has the files: open none of them.
-        TheDesktop().MessageBox(files.front().failureMessage, mb::Ok, QString());
-        return;
-    }
+    if (!LockDataFolder()) return &files.front();   // another process has the files: open none
     for (const RecordFileSpec &spec : files) {
         const std::vector<FieldDecl> expected = spec.anyFields ? std::vector<FieldDecl>{} : spec.fields;
-        if (!OpenRecordFile(JoinPath(programDirectory_, spec.path), spec.alias, expected, spec.anyOrder)) {
-            TheDesktop().MessageBox(spec.failureMessage, mb::Ok, QString());
-            return;
-        }
+        if (!OpenRecordFile(JoinPath(programDirectory_, spec.path), spec.alias, expected, spec.anyOrder)) return &spec;
     }
+    return nullptr;
 }
 
 }   // namespace lhj

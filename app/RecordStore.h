@@ -44,9 +44,17 @@ public:
     // before stay open, those after stay closed. When another process holds the lock no file
     // is opened and the first file's message shows.
     void OpenRecordStore();
+    // Opens the eleven files as OpenRecordStore does, without making data/ and without any
+    // message: true when every one of them is open. A restore checks the folder it has put in
+    // place of data/ this way before it lets the old one go.
+    bool OpenEveryRecordFile();
     const QString &programDirectory() const { return programDirectory_; }
 
 private:
+    // The opening of both: nullptr when every file is open, else the file that failed (the first
+    // one when another process holds the lock).
+    const RecordFileSpec *OpenFilesInOrder();
+
     QString programDirectory_;
     std::vector<RecordFileSpec> files_;
     struct Lock;

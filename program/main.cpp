@@ -13,6 +13,7 @@
 #include "app/QuitSignals.h"
 #include "books/BookHooks.h"
 #include "ledger/LedgerHooks.h"
+#include "maintenance/MaintenanceHooks.h"
 #include "program/RecordFiles.h"
 #include "stock/StockHooks.h"
 #include "tasks/TaskHooks.h"
@@ -60,6 +61,7 @@ int main(int argc, char **argv) {
     lhj::InstallBookHooks();
     lhj::InstallStockHooks();
     lhj::InstallTaskHooks();
+    lhj::InstallMaintenanceHooks();
 
     int rc = 0;
     {

@@ -4,6 +4,7 @@
 #include "app/Hooks.h"
 #include "books/BookState.h"
 #include "ledger/LedgerState.h"
+#include "maintenance/MaintenanceState.h"
 #include "stock/StockState.h"
 #include "tasks/TaskRunState.h"
 #include "text/DateTime.h"
@@ -17,6 +18,7 @@ void ResetRunState() {
     TheBookState() = BookState{};
     TheStockState() = StockState{};
     TheTaskRunState() = TaskRunState{};
+    TheMaintenanceState() = MaintenanceState{};
     ClearClockForTests();
 }
 

@@ -1,0 +1,12 @@
+#include "maintenance/MaintenanceState.h"
+
+#include "maintenance/CopyProgressWindow.h"
+
+namespace lhj {
+
+MaintenanceState &TheMaintenanceState() {
+    static MaintenanceState state;
+    return state;
+}
+
+}   // namespace lhj
