@@ -41,15 +41,16 @@ const ClearChoice kChoices[] = {
     {&ClearDataWindow::用户, "用户", UserAccount::Alias, 2, 2, false},
 };
 
-constexpr int kLeft = 16, kTop = 18, kColumnWidth = 58, kRowHeight = 34;
+// The columns fit the widest box of each: 电话本 in the second, 运行任务 in the last.
+constexpr int kColumnLeft[] = {12, 68, 132, 186};
+constexpr int kTop = 18, kRowHeight = 34;
 
 }   // namespace
 
 ClearDataWindow::ClearDataWindow(QWidget *parent) : DialogFrame(parent, QStringLiteral("清空所有数据"), 261, 196) {
     for (const ClearChoice &choice : kChoices) {
         const QString name = QString::fromUtf8(choice.name);
-        QCheckBox *box =
-            MakeCheckBox(this, name, name, kLeft + choice.column * kColumnWidth, kTop + choice.row * kRowHeight);
+        QCheckBox *box = MakeCheckBox(this, name, name, kColumnLeft[choice.column], kTop + choice.row * kRowHeight);
         box->setChecked(choice.ticked);
         this->*choice.box = box;
     }

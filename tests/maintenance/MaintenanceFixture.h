@@ -4,6 +4,8 @@
 // temporary folder for backups. Helpers read record files anywhere and list folders.
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -78,11 +80,13 @@ inline QByteArray ReadFile(const QString &path) {
 struct MaintenanceFixture : ProgramFixture {
     QTemporaryDir elsewhere;   // the backup folders
 
-    MaintenanceFixture() {
+    // `beforeOpen` may change the files before the store opens them.
+    explicit MaintenanceFixture(const std::function<void(MaintenanceFixture &)> &beforeOpen = {}) {
         program.fill(kLedger, {LedgerRow(QStringLiteral("工资"))});
         program.fill(kItems, {{Value(QStringLiteral("基本账务")), Value(QStringLiteral("工资"))}});
         program.fill(kAccount, {{Value(QStringLiteral("admin")), Value(QStringLiteral("pw"))}});
         InstallMaintenanceHooks();
+        if (beforeOpen) beforeOpen(*this);
         build(true, false);
     }
 
