@@ -25,6 +25,9 @@ namespace {
 // Regular files and real folders only: links are never followed. Hidden entries take part.
 constexpr QDir::Filters kFiles = QDir::Files | QDir::Hidden | QDir::NoSymLinks;
 constexpr QDir::Filters kFolders = QDir::Dirs | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot;
+// The files of a folder are put in place together (one sync for them), at most so many at once.
+constexpr size_t kBatchFiles = 64;
+constexpr qint64 kBatchBytes = qint64(256) << 20;
 
 // Marks a job as under way for its length. A copy window closed meanwhile is deleted at its
 // end, when no copy code is left on the stack.
@@ -89,13 +92,16 @@ int Percent(qint64 part, qint64 whole) {
     return int(std::clamp(std::trunc(double(part) / double(whole) * 100.0), 0.0, 100.0));
 }
 
-void CopyOneFile(const QString &from, const QString &to) {
+// A file goes to the batch of its folder; its bytes count from zero.
+void CopyOneFile(FileCopyBatch &batch, const QString &from, const QString &to) {
     CopyJob &job = TheCopyJob();
     job.lastTransferred = 0;
     job.copyingFile = true;
-    const FileCopyResult result = CopyFileWithProgress(from, to, OnCopyProgress);
+    const FileCopyResult result = batch.Copy(from, to, OnCopyProgress);
     job.copyingFile = false;
     if (result == FileCopyResult::Failed) ++job.failures;
+    // Put in place now and then, so that a large folder does not hold every new file aside.
+    if (batch.pendingFiles() >= kBatchFiles || batch.pendingBytes() >= kBatchBytes) job.failures += batch.Commit();
 }
 
 int AskOnClash(const QString &name) {
@@ -145,7 +151,9 @@ bool CopyPath(const QString &sourcePath, const QString &targetPath, int silent) 
         if (Exists(InFolder(target, job.currentName))) job.currentName = ClashPrefix + job.currentName;
         job.fileCount = 1;
         job.startTime = CurrentDateTime();
-        CopyOneFile(source, InFolder(target, job.currentName));
+        FileCopyBatch batch;
+        CopyOneFile(batch, source, InFolder(target, job.currentName));
+        job.failures += batch.Commit();
     } else if (const QString into = CopyTargetFolder(source, target); IsSameOrInside(into, source)) {
         refused = true;
         TheDesktop().MessageBox(QStringLiteral("目标不能是源目录或其子目录"));
@@ -211,8 +219,9 @@ void CopyFolderTree(const QString &sourceFolder, const QString &targetFolder) {
         ++job.failures;
         return;
     }
+    FileCopyBatch batch;
     for (const QFileInfo &file : Entries(sourceFolder, kFiles)) {
-        if (job.CopyCancelled) return;   // the sub-folders are not visited either
+        if (job.CopyCancelled) break;
         job.currentName = file.fileName();
         const QString target = InFolder(targetFolder, job.currentName);
         int answer = mb::IdNo;   // replace this one, unless a question says otherwise
@@ -224,8 +233,11 @@ void CopyFolderTree(const QString &sourceFolder, const QString &targetFolder) {
         }
         if (!job.OverwriteAll && answer != mb::IdNo) continue;   // Cancel: skipped
         job.currentSource = sourceFolder + u'/';
-        CopyOneFile(file.filePath(), target);
+        CopyOneFile(batch, file.filePath(), target);
     }
+    // The files copied so far go into place, also when the copy was stopped.
+    job.failures += batch.Commit();
+    if (job.CopyCancelled) return;   // the sub-folders are not visited
     for (const QFileInfo &sub : Entries(sourceFolder, kFolders)) {
         if (sub.fileName().startsWith(u'.')) continue;
         CopyFolderTree(sub.filePath(), InFolder(targetFolder, sub.fileName()));

@@ -326,7 +326,8 @@ void TestCopyWindow::stopAsksAndLeavesNoHalfFile() {
     poll.setInterval(0);
     connect(&poll, &QTimer::timeout, this, [&] {
         CopyProgressWindow *open = CopyWindowIfOpen();
-        if (!open || !QFile::exists(f.path("/目标/源/a.txt"))) return;
+        // Once b.bin is under way.
+        if (!open || !open->文件信息->text().contains(QStringLiteral("b.bin"))) return;
         window = open;
         if (++ticks == 1) {
             open->close();   // the close box: asked, answered Cancel

@@ -1,6 +1,7 @@
 #include "files/FileCopy.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -52,7 +53,11 @@ struct Descriptor {
 
 }   // namespace
 
-FileCopyResult CopyFileWithProgress(const QString &source, const QString &target, const FileCopyProgress &progress) {
+FileCopyBatch::~FileCopyBatch() {
+    for (const Pending &p : pending_) ::unlink(p.temp.constData());
+}
+
+FileCopyResult FileCopyBatch::Copy(const QString &source, const QString &target, const FileCopyProgress &progress) {
     const QString targetPath = NormalizePath(target);
     // Non-blocking, so that a pipe in place of the source cannot hang the open.
     Descriptor in{::open(QFile::encodeName(NormalizePath(source)).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
@@ -62,8 +67,7 @@ FileCopyResult CopyFileWithProgress(const QString &source, const QString &target
     if (::lstat(QFile::encodeName(targetPath).constData(), &existing) == 0 && S_ISDIR(existing.st_mode))
         return FileCopyResult::Failed;
 
-    const QString folder = ParentFolderOf(targetPath);
-    QByteArray temp = QFile::encodeName(JoinPath(folder, QStringLiteral("/.lhj-copy-XXXXXX")));
+    QByteArray temp = QFile::encodeName(JoinPath(ParentFolderOf(targetPath), QStringLiteral("/.lhj-copy-XXXXXX")));
     Descriptor out{::mkostemp(temp.data(), O_CLOEXEC)};
     if (out.fd < 0) return FileCopyResult::Failed;
     auto give = [&temp](FileCopyResult result) {
@@ -90,12 +94,42 @@ FileCopyResult CopyFileWithProgress(const QString &source, const QString &target
     // The last call says the file is complete: its size is what was copied (a source that grew
     // or shrank meanwhile gives its size at the end). An empty file has had its one call.
     if ((size != 0 || copied != 0) && report(copied, copied)) return give(FileCopyResult::Cancelled);
-    if (::fsync(out.fd) != 0) return give(FileCopyResult::Failed);
     const int closed = ::close(out.fd);
     out.fd = -1;
-    if (closed != 0 || ::rename(temp.constData(), QFile::encodeName(targetPath).constData()) != 0)
-        return give(FileCopyResult::Failed);
-    return SyncFolder(folder) ? FileCopyResult::Copied : FileCopyResult::Failed;
+    if (closed != 0) return give(FileCopyResult::Failed);
+    pending_.push_back({temp, QFile::encodeName(targetPath)});
+    pendingBytes_ += copied;
+    return FileCopyResult::Copied;
+}
+
+int FileCopyBatch::Commit() {
+    if (pending_.empty()) return 0;
+    // One file: its own sync. More: one sync of the whole file system, which costs about what
+    // syncing a single file does.
+    Descriptor any{::open(pending_.front().temp.constData(), O_RDONLY | O_CLOEXEC)};
+    const bool synced = any.fd >= 0 && (pending_.size() == 1 ? ::fsync(any.fd) : ::syncfs(any.fd)) == 0;
+    int failures = 0;
+    std::vector<QString> folders;
+    for (const Pending &p : pending_) {
+        if (!synced || ::rename(p.temp.constData(), p.target.constData()) != 0) {
+            ::unlink(p.temp.constData());
+            ++failures;
+            continue;
+        }
+        const QString folder = ParentFolderOf(QFile::decodeName(p.target));
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+    }
+    pending_.clear();
+    pendingBytes_ = 0;
+    for (const QString &folder : folders) failures += SyncFolder(folder) ? 0 : 1;
+    return failures;
+}
+
+FileCopyResult CopyFileWithProgress(const QString &source, const QString &target, const FileCopyProgress &progress) {
+    FileCopyBatch batch;
+    const FileCopyResult result = batch.Copy(source, target, progress);
+    if (result != FileCopyResult::Copied) return result;
+    return batch.Commit() == 0 ? FileCopyResult::Copied : FileCopyResult::Failed;
 }
 
 }   // namespace lhj

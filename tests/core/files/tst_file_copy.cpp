@@ -42,6 +42,7 @@ private slots:
     void emptyFileHasOneCall();
     void cancelAtEachCallLeavesTargetAsItWas();
     void notARegularFileFails();
+    void batchPutsFilesInPlaceAtCommit();
     void canonicalComparison_data();
     void canonicalComparison();
     void madeFolderMustBeARealFolder();
@@ -114,6 +115,36 @@ void TestFileCopy::notARegularFileFails() {
     QCOMPARE(CopyFileWithProgress(dir.filePath("file"), dir.filePath("nowhere/copy")), FileCopyResult::Failed);
     QVERIFY(!QFile::exists(dir.filePath("copy")));
     QVERIFY(QFileInfo(dir.filePath("folder")).isDir());
+}
+
+// Nothing of a batch is in place before its commit; one dropped without a commit leaves the
+// targets as they were and no temporary file.
+void TestFileCopy::batchPutsFilesInPlaceAtCommit() {
+    QTemporaryDir dir;
+    WriteFile(dir.filePath("a"), "new a");
+    WriteFile(dir.filePath("b"), "new b");
+    QVERIFY(QDir(dir.path()).mkdir("to"));
+    WriteFile(dir.filePath("to/a"), "old a");
+    {
+        FileCopyBatch dropped;
+        QCOMPARE(dropped.Copy(dir.filePath("a"), dir.filePath("to/a")), FileCopyResult::Copied);
+    }
+    QCOMPARE(QDir(dir.filePath("to")).entryList(QDir::Files | QDir::Hidden), QStringList{"a"});
+    QCOMPARE(ReadFile(dir.filePath("to/a")), QByteArray("old a"));
+
+    FileCopyBatch batch;
+    QCOMPARE(batch.Copy(dir.filePath("a"), dir.filePath("to/a")), FileCopyResult::Copied);
+    QCOMPARE(batch.Copy(dir.filePath("b"), dir.filePath("to/b")), FileCopyResult::Copied);
+    QCOMPARE(batch.Copy(dir.filePath("missing"), dir.filePath("to/c")), FileCopyResult::Failed);
+    QCOMPARE(batch.pendingFiles(), size_t(2));
+    QCOMPARE(batch.pendingBytes(), qint64(10));
+    QCOMPARE(ReadFile(dir.filePath("to/a")), QByteArray("old a"));
+    QVERIFY(!QFile::exists(dir.filePath("to/b")));
+    QCOMPARE(batch.Commit(), 0);
+    QCOMPARE(ReadFile(dir.filePath("to/a")), QByteArray("new a"));
+    QCOMPARE(ReadFile(dir.filePath("to/b")), QByteArray("new b"));
+    QCOMPARE(QDir(dir.filePath("to")).entryList(QDir::Files | QDir::Hidden), (QStringList{"a", "b"}));
+    QCOMPARE(batch.Commit(), 0);   // nothing pending
 }
 
 void TestFileCopy::canonicalComparison_data() {
