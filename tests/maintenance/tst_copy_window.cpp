@@ -266,13 +266,16 @@ void TestCopyWindow::singleFileTakesThePrefixOnce() {
 }
 
 // Silent, with usable paths: no window, no question, every file replaced; a target named as
-// the source receives its contents directly.
+// the source receives its contents directly; links are left behind.
 void TestCopyWindow::silentCopyReplacesWithoutAsking() {
     CopyFixture f;
     f.makeFile("/a/data/x.edb", "new");
     f.makeFile("/a/data/.hidden", "dot file");
     f.makeFile("/b/data/x.edb", "old");
     f.makeFile("/b/data/y.edb", "only here");
+    f.makeFile("/elsewhere/z.edb", "not below the source");
+    QVERIFY(QFile::link(f.path("/elsewhere"), f.path("/a/data/linked folder")));   // links are not followed
+    QVERIFY(QFile::link(f.path("/elsewhere/z.edb"), f.path("/a/data/linked.edb")));
     QVERIFY(CopyWithProgress(f.path("/a/data/"), f.path("/b/data"), 1));
     QVERIFY(CopyWithProgress(f.path("/a/data"), f.path("/c"), 1));
     QCOMPARE(Tree(f.path("/b/data")), (QStringList{"/.hidden 8", "/x.edb 3", "/y.edb 9"}));
