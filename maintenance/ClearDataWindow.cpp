@@ -77,6 +77,8 @@ void ClearDataWindow::OnClearDataConfirmClick() {
         if (account) ForgetRememberedPassword();
         return;
     }
+    // A file that could not be emptied, or a commit that failed: every file goes back as it was.
+    store.DiscardChanges();
     TheDesktop().MessageBox(QStringLiteral("清空失败,数据没有改变"));
 }
 

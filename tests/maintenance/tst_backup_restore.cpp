@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <sqlite3.h>
 
 #include "MaintenanceFixture.h"
 #include "maintenance/MaintenanceState.h"
@@ -46,6 +47,8 @@ private slots:
     void restoreOverlaysTheBackup();
     void refusalsLeaveTheStoreOpen_data();
     void refusalsLeaveTheStoreOpen();
+    void failedCommitRefuses_data();
+    void failedCommitRefuses();
     void failedRestoreKeepsTheOldData_data();
     void failedRestoreKeepsTheOldData();
     void unwritableTarget_data();
@@ -217,6 +220,41 @@ void TestBackupRestore::refusalsLeaveTheStoreOpen() {
     QCOMPARE(Names(f.elsewhere.path()), backupsBefore);
     QCOMPARE(Names(f.program.dir()), (QStringList{"data", "默认显示.ini"}));
     QCOMPARE(ReadIniItem(f.settingsFile(), kBackupSection, kBackupKey), QStringLiteral("before"));
+}
+
+void TestBackupRestore::failedCommitRefuses_data() {
+    QTest::addColumn<bool>("restore");
+    QTest::newRow("backup") << false;
+    QTest::newRow("restore") << true;
+}
+
+// Changes that cannot be committed (another reader holds a record file) stop both before the
+// store closes: nothing is copied and the changes wait for the next commit.
+void TestBackupRestore::failedCommitRefuses() {
+    QFETCH(bool, restore);
+    MaintenanceFixture f;
+    const QString folder = f.backupPath("/备份");
+    QVERIFY(f.run(folder, false));
+    const QStringList backupBefore = Names(folder + "/data");
+    f.desktop.clearRecords();
+    RecordStore &store = f.program.store();
+    store.SelectRecordFile(kLedger);
+    const Row pending = LedgerRow(QStringLiteral("未提交"));
+    QVERIFY(store.AddRecord(FieldValues(pending.begin(), pending.end())));
+    sqlite3 *reader = nullptr;
+    QCOMPARE(sqlite3_open(QFile::encodeName(f.data() + "/账务.edb").constData(), &reader), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    const bool closed = f.run(folder, restore);
+    sqlite3_exec(reader, "COMMIT;", nullptr, nullptr, nullptr);
+    sqlite3_close(reader);
+    QVERIFY(!closed);
+    QCOMPARE(f.desktop.messageTexts(), QStringList{restore ? "还原失败,数据没有改变" : "备份失败"});
+    QVERIFY(f.everyFileOpen());
+    QCOMPARE(Names(folder + "/data"), backupBefore);
+    QCOMPARE(LedgerItemsAt(folder + "/data/账务.edb"), QStringList{"工资"});
+    QVERIFY(store.CommitAll());
+    QCOMPARE(LedgerItemsAt(f.data() + "/账务.edb"), (QStringList{"工资", "未提交"}));
 }
 
 void TestBackupRestore::failedRestoreKeepsTheOldData_data() {

@@ -65,6 +65,8 @@ private slots:
     void nothingEmptied();
     void emptyingTheAccountForgetsThePassword();
     void filesNotOpenArePassedOver();
+    void failedEmptyChangesNothing_data();
+    void failedEmptyChangesNothing();
 };
 
 void TestClearData::designTicksEmptyTheirFiles() {
@@ -139,6 +141,35 @@ void TestClearData::filesNotOpenArePassedOver() {
     QCOMPARE(f.desktop.messageTexts(), QStringList{kQuestion});
     QCOMPARE(Kept(f), (QStringList{"库存", "进销"}));   // the damaged file reads as no records
     QCOMPARE(ReadFile(f.program.filePath(kAccount)), QByteArray(4096, 'x'));
+    QCOMPARE(ReadFile(RememberedPasswordFile()), QByteArray("remembered"));
+}
+
+void TestClearData::failedEmptyChangesNothing_data() {
+    QTest::addColumn<RecordEngine::WriteFault>("fault");
+    QTest::newRow("the write alone fails") << RecordEngine::WriteFault::Statement;
+    QTest::newRow("the whole transaction fails") << RecordEngine::WriteFault::Transaction;
+}
+
+// The fourth file of the design ticks cannot be emptied: the three before it are back, on disk
+// and in memory, and the password stays remembered.
+void TestClearData::failedEmptyChangesNothing() {
+    QFETCH(RecordEngine::WriteFault, fault);
+    MaintenanceFixture f(FillEveryFile);
+    QVERIFY(WriteRememberedPassword("remembered"));
+    WithClearData(f, [&](ClearDataWindow *w) {
+        w->用户->setChecked(true);
+        f.program.store().FailWritesAfterForTests(3, fault);
+        w->按钮1->click();
+        f.program.store().FailWritesAfterForTests(-1);
+        QVERIFY(w->isVisible());
+    });
+    QCOMPARE(f.desktop.messageTexts(), (QStringList{kQuestion, "清空失败,数据没有改变"}));
+    QCOMPARE(Kept(f), kBoxes);
+    RecordStore &store = f.program.store();
+    for (const QString &box : kBoxes) {
+        store.SelectRecordFile(AliasOf(box));
+        QVERIFY2(store.RecordCount() == 1, qPrintable(box));
+    }
     QCOMPARE(ReadFile(RememberedPasswordFile()), QByteArray("remembered"));
 }
 
