@@ -1,12 +1,12 @@
 #include "stock/StockLists.h"
 
 #include <array>
-#include <optional>
 
 #include "app/ListFill.h"
 #include "app/LoadProgressWindow.h"
 #include "app/Pages.h"
 #include "app/Program.h"
+#include "stock/FilterDates.h"
 #include "stock/StockRecords.h"
 #include "stock/ViewFilterFile.h"
 #include "text/Conversions.h"
@@ -70,8 +70,7 @@ QStringList TotalsRow(double quantity, double amount) {
 }
 
 struct ListFilter {
-    DateTime start;
-    DateTime end;   // exclusive
+    DateRange dates;
     QString category;
     QString name;
     QString code;
@@ -82,7 +81,6 @@ void FillList(StockList list, const ListFilter &filter) {
     if (!grid) return;
     const ListShape &shape = ShapeOf(list);
     const auto &f = shape.fields;
-    const bool lowerBound = filter.start.days != 0.0, upperBound = filter.end.days != 0.0;
 
     RecordStore &store = Store();
     store.SelectRecordFile(shape.alias);
@@ -98,8 +96,7 @@ void FillList(StockList list, const ListFilter &filter) {
         for (; !store.IsPastLastRecord(); store.SkipRecords(1)) {
             if (shape.kind && store.ReadField(StockMovement::Kind).toText() != *shape.kind) continue;
             const DateTime time = store.ReadField(*f[0]).toDateTime();
-            if (lowerBound && CompareDateTime(time, filter.start) < 0) continue;
-            if (upperBound && CompareDateTime(time, filter.end) >= 0) continue;
+            if (!filter.dates.contains(time)) continue;
             QString category = store.ReadField(*f[1]).toText();
             if (!filter.category.isEmpty() && category != filter.category) continue;
             QString name = store.ReadField(*f[2]).toText();
@@ -137,13 +134,6 @@ void FillList(StockList list, const ListFilter &filter) {
     grid->setCursorCell(0, grid->cursorColumn());
 }
 
-// A saved date text as a bound, `days` later: empty or unreadable text sets none (day 0).
-DateTime BoundOf(const QString &text, int days) {
-    if (text.isEmpty()) return DateTime(0);
-    const std::optional<DateTime> date = ReadDateTime(text);
-    return date ? AddToDateTime(*date, TimeUnit::Day, days) : DateTime(0);
-}
-
 // The last row of the list that can be a data row.
 int LastDataRow(StockList list, const Grid &grid) {
     return ShapeOf(list).totals ? grid.rowCount() - 3 : grid.rowCount() - 1;
@@ -155,7 +145,7 @@ QString ViewFilterPathOf(StockList list) { return JoinPath(ProgramDirectory(), S
 
 void RefreshStockPageList(StockList list) {
     const ViewFilterTexts saved = ReadViewFilter(ViewFilterPathOf(list));
-    FillList(list, {BoundOf(saved.start, 0), BoundOf(saved.end, 1), saved.category, saved.name, saved.code});
+    FillList(list, {SavedDateRange(saved.start, saved.end), saved.category, saved.name, saved.code});
 }
 
 void RefreshSalesList() { RefreshStockPageList(StockList::Sales); }
@@ -163,15 +153,15 @@ void RefreshPurchaseList() { RefreshStockPageList(StockList::Purchases); }
 void RefreshStockList() { RefreshStockPageList(StockList::Stock); }
 
 void FillSalesGrid(DateTime start, DateTime end, const QString &category, const QString &name, const QString &code) {
-    FillList(StockList::Sales, {start, end, category, name, code});
+    FillList(StockList::Sales, {{start, end}, category, name, code});
 }
 
 void FillPurchaseGrid(DateTime start, DateTime end, const QString &category, const QString &name, const QString &code) {
-    FillList(StockList::Purchases, {start, end, category, name, code});
+    FillList(StockList::Purchases, {{start, end}, category, name, code});
 }
 
 void FillStockGrid(DateTime start, DateTime end, const QString &category, const QString &name, const QString &code) {
-    FillList(StockList::Stock, {start, end, category, name, code});
+    FillList(StockList::Stock, {{start, end}, category, name, code});
 }
 
 int CurrentListedRecord(StockList list) {

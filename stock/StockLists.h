@@ -20,9 +20,9 @@ enum class StockList { Sales = 0, Purchases = 1, Stock = 2 };
 // ProgramDirectory + the list's ViewFilterFile.
 QString ViewFilterPathOf(StockList list);
 
-// Reads the list's filter file afresh and refills its grid with it. An empty date text sets no
-// bound; so does a date text that is no date (a hand-edited file). The end bound is the day
-// after the saved end date, so the whole end day is listed.
+// Reads the list's filter file afresh and refills its grid with it. The saved dates give the range
+// of SavedDateRange (stock/FilterDates.h): an empty date text sets no bound, and the whole end day
+// is listed.
 void RefreshSalesList();
 void RefreshPurchaseList();
 void RefreshStockList();

@@ -12,13 +12,18 @@ ViewFilterTexts ReadViewFilter(const QString &path) {
 }
 
 bool WriteViewFilter(const QString &path, const ViewFilterTexts &texts) {
-    const std::pair<const QString &, const QString &> items[] = {
-        {ViewFilterFile::StartKey, texts.start},       {ViewFilterFile::EndKey, texts.end},
-        {ViewFilterFile::CategoryKey, texts.category}, {ViewFilterFile::NameKey, texts.name},
-        {ViewFilterFile::CodeKey, texts.code},
-    };
+    return WriteIniItems(path, ViewFilterFile::Section,
+                         {{ViewFilterFile::StartKey, texts.start},
+                          {ViewFilterFile::EndKey, texts.end},
+                          {ViewFilterFile::CategoryKey, texts.category},
+                          {ViewFilterFile::NameKey, texts.name},
+                          {ViewFilterFile::CodeKey, texts.code}});
+}
+
+bool WriteIniItems(const QString &path, const QString &section,
+                   std::initializer_list<std::pair<const QString &, const QString &>> items) {
     for (const auto &[key, value] : items)
-        if (!WriteIniItem(path, ViewFilterFile::Section, key, value)) return false;
+        if (!WriteIniItem(path, section, key, value)) return false;
     return true;
 }
 

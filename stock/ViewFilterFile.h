@@ -4,6 +4,8 @@
 // five keys; a missing file or key reads as the empty text, which filters nothing. The lists read
 // it afresh at every refresh: the file is the filter's only state.
 #include <QString>
+#include <initializer_list>
+#include <utility>
 
 namespace lhj {
 
@@ -31,5 +33,10 @@ struct ViewFilterTexts {
 ViewFilterTexts ReadViewFilter(const QString &path);
 // Writes the five keys in the order above; stops at the first write that fails and returns false.
 bool WriteViewFilter(const QString &path, const ViewFilterTexts &texts);
+
+// Writes (key, value) items into a section of a settings file in the order given, stopping at
+// the first write that fails; returns whether every one was written.
+bool WriteIniItems(const QString &path, const QString &section,
+                   std::initializer_list<std::pair<const QString &, const QString &>> items);
 
 }   // namespace lhj
