@@ -1,27 +1,31 @@
 #include "stock/StockGridClicks.h"
 
+#include "app/ModalWindow.h"
+#include "stock/MovementDetailWindow.h"
+#include "stock/MovementWindow.h"
+#include "stock/StockEditWindow.h"
 #include "stock/StockLists.h"
 
 namespace lhj {
 
 void OnSalesGridDoubleClick() {
     if (!CurrentListedRecord(StockList::Sales)) return;
-    // The movement window opens here once it is built.
+    RunModalWindow(new MovementWindow(ModalWindowParent()));
 }
 
 void OnPurchaseGridDoubleClick() {
     if (!CurrentListedRecord(StockList::Purchases)) return;
-    // The movement window opens here once it is built.
+    RunModalWindow(new MovementWindow(ModalWindowParent()));
 }
 
 void OnStockGridDoubleClick() {
     if (!CurrentListedRecord(StockList::Stock)) return;
-    // The movement-detail window opens here once it is built.
+    RunModalWindow(new MovementDetailWindow(ModalWindowParent()));
 }
 
 void OnStockGridRightClick() {
     if (!CurrentListedRecord(StockList::Stock)) return;
-    // The stock edit window opens here once it is built.
+    RunModalWindow(new StockEditWindow(ModalWindowParent()));
 }
 
 }   // namespace lhj

@@ -53,10 +53,12 @@ struct StockMovement {
     }
 };
 
-// The values of 性质 of a movement.
+// The values of 性质 of a movement. Where a movement's kind decides what it did to its item or
+// which totals it counts in, only "售货" is a sale; any other kind counts as a purchase.
 struct MovementKind {
     static inline const QString Sale = QStringLiteral("售货");
     static inline const QString Purchase = QStringLiteral("进货");
+    static bool IsSale(const QString &kind) { return kind == Sale; }
 };
 
 }   // namespace lhj

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "app/Categories.h"
+#include "core/xls/XlsTestHelpers.h"
 #include "stock/StockHooks.h"
 #include "stock/StockLists.h"
 #include "stock/ViewFilterFile.h"
@@ -75,6 +76,17 @@ struct StockPageFixture : ProgramFixture {
         return ids;
     }
     QStringList lastRow(StockList list) const { return rows(list).isEmpty() ? QStringList() : rows(list).last(); }
+
+    // The last export was told done and wrote EXCEL.xls in `folder` holding `shown`, cell for cell.
+    void checkExported(const QString &folder, const QList<QStringList> &shown) const {
+        const QString file = folder + "/EXCEL.xls";
+        QCOMPARE(desktop.lastMessage(), "保存转换文件到：\r\n" + file);
+        QString error;
+        const QJsonObject book = ReadXls(file, true, &error);
+        QVERIFY2(!book.isEmpty(), qPrintable(error));
+        QCOMPARE(book["nrows"].toInt(), int(shown.size()));
+        for (int r = 0; r < shown.size(); ++r) QCOMPARE(XlsRow(book, r), shown[r]);
+    }
 };
 
 // The header rows of the three lists, the blank row and the totals row of the sales and purchase lists.

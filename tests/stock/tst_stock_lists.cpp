@@ -14,7 +14,6 @@
 #include "app/CoreState.h"
 #include "app/Hooks.h"
 #include "app/Program.h"
-#include "core/xls/XlsTestHelpers.h"
 #include "stock/SalesCounterWindow.h"
 #include "stock/StockEntryWindow.h"
 #include "support/Modal.h"
@@ -291,14 +290,16 @@ void TestStockLists::dataRowGate() {
     stock.setCursorCell(1, 0);
     QCOMPARE(CurrentListedRecord(StockList::Stock), 0);
 
-    // The installed handlers open nothing on any row.
+    // The installed handlers open nothing on the header row, on a row whose number names no record
+    // any more, nor on the sales list's blank and totals rows.
     InstallStockHooks();
     for (int row : {0, 1}) {
         clickGridCell(&stock, row, 1, Qt::RightButton);
         doubleClickGridCell(&stock, row, 1);
-        doubleClickGridCell(&sales, row, 1);
-        QVERIFY(!QApplication::activeModalWidget());
     }
+    page.clickTab(StockList::Sales);
+    for (int row : {0, 7, 8}) doubleClickGridCell(&sales, row, 1);
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 void TestStockLists::toolbars() {
@@ -342,13 +343,7 @@ void TestStockLists::salesListPrintedAndExported() {
     QTemporaryDir folder;
     page.desktop.folderAnswers = {folder.path()};
     bar.button(6)->click();   // "EXCEL"
-    const QString file = folder.path() + "/EXCEL.xls";
-    QCOMPARE(page.desktop.lastMessage(), "保存转换文件到：\r\n" + file);
-    QString error;
-    const QJsonObject book = ReadXls(file, true, &error);
-    QVERIFY2(!book.isEmpty(), qPrintable(error));
-    QCOMPARE(book["nrows"].toInt(), int(shown.size()));
-    for (int r = 0; r < shown.size(); ++r) QCOMPARE(XlsRow(book, r), shown[r]);
+    page.checkExported(folder.path(), shown);
 }
 
 QTEST_MAIN(TestStockLists)

@@ -1,0 +1,48 @@
+#include "stock/StockRecordAccess.h"
+
+#include "app/Program.h"
+#include "stock/StockRecords.h"
+
+namespace lhj {
+
+bool ModifyFieldsByName(const QString &alias, const NamedValues &fields) {
+    RecordStore &store = Store();
+    const std::vector<FieldDecl> declared = store.Fields(alias);
+    FieldValues values(declared.size(), Omitted);
+    for (const auto &[name, value] : fields) {
+        size_t at = 0;
+        while (at < declared.size() && declared[at].name != name) ++at;
+        if (at == declared.size()) return false;
+        values[at] = value;
+    }
+    return !store.IsPastLastRecord() && store.ModifyRecord(values);
+}
+
+bool DeleteAndPurgeCurrentRecord() {
+    RecordStore &store = Store();
+    if (store.IsPastLastRecord()) return false;
+    const int count = store.RecordCount();
+    store.DeleteRecord();
+    store.PurgeDeletedRecords();
+    return store.RecordCount() == count - 1;
+}
+
+namespace {
+
+// The number of the first item whose 名称 is `name`, record `except` left out; 0 when none.
+int FindItemFrom(const QString &name, int except) {
+    RecordStore &store = Store();
+    store.SelectRecordFile(StockItem::Alias);
+    store.GoFirstRecord();
+    const bool found = store.FindRecord(
+        [&] { return store.ReadField(StockItem::Name).text() == name && store.CurrentRecordNumber() != except; });
+    return found ? store.CurrentRecordNumber() : 0;
+}
+
+}   // namespace
+
+int FindStockItem(const QString &name) { return FindItemFrom(name, 0); }
+
+bool IsStockItemNameTaken(const QString &name, int except) { return FindItemFrom(name, except) != 0; }
+
+}   // namespace lhj

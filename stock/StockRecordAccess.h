@@ -1,0 +1,30 @@
+#pragma once
+// Record access that the stock windows share: whole writes by field name that say whether they
+// succeeded (the stock files are addressed by name, so their stored order is free), and the
+// look-up of a stock item by its key 名称.
+#include <QString>
+#include <utility>
+#include <vector>
+
+#include "records/Value.h"
+
+namespace lhj {
+
+using NamedValues = std::vector<std::pair<QString, Value>>;
+
+// Rewrites the given fields of the current record of the file `alias`, which must be selected, in
+// one write; the other fields stay. False, with nothing changed, when there is no current record,
+// a name is not a field of the file, or the write failed.
+bool ModifyFieldsByName(const QString &alias, const NamedValues &fields);
+
+// Deletes the current record of the selected file and purges it, so the records after it move down
+// by one number. False when there was no current record or the purge failed.
+bool DeleteAndPurgeCurrentRecord();
+
+// The record number in 库存 of the first item whose 名称 is exactly `name`, or 0; leaves 库存
+// selected.
+int FindStockItem(const QString &name);
+// Whether an item other than record `except` of 库存 has the 名称 `name`; leaves 库存 selected.
+bool IsStockItemNameTaken(const QString &name, int except);
+
+}   // namespace lhj
