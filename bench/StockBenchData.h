@@ -52,16 +52,17 @@ struct StockBenchProgram {
 inline QString MovementGoodsName(int i) { return QStringLiteral("商品") + ToText(i % 20); }
 
 // 进销 emptied and filled with `count` movements of `kind` (category 饮料) over the days of 2009,
-// then the store opened again, so that the records are held as after a start.
-inline void FillMovements(RecordStore &store, const QString &kind, int count) {
+// the i-th of goods `name(i)`, then the store opened again, so that the records are held as after
+// a start.
+inline void FillMovements(RecordStore &store, const QString &kind, int count,
+                          QString (*name)(int) = MovementGoodsName) {
     store.SelectRecordFile(StockMovement::Alias);
     store.EmptyRecordFile();
     const int64_t first = DayFromDate(2009, 1, 1);
     for (int i = 0; i < count; ++i)
         store.AddRecord({Value(kind), Value(MakeDateTime(first + i % 365, (i * 37) % 86400)),
-                         Value(QStringLiteral("饮料")), Value(MovementGoodsName(i)),
-                         Value(QStringLiteral("A") + ToText(i % 20)), Value(1 + i % 7), Value(2.5), Value(3.5),
-                         Value((1 + i % 7) * 3.5)});
+                         Value(QStringLiteral("饮料")), Value(name(i)), Value(QStringLiteral("A") + ToText(i % 20)),
+                         Value(1 + i % 7), Value(2.5), Value(3.5), Value((1 + i % 7) * 3.5)});
     store.CommitAll();
     store.CloseAllRecordFiles();
     store.OpenRecordStore();

@@ -1,21 +1,14 @@
 #include "stock/StockRecordAccess.h"
 
 #include "app/Program.h"
+#include "stock/StockBooking.h"
 #include "stock/StockRecords.h"
 
 namespace lhj {
 
 bool ModifyFieldsByName(const QString &alias, const NamedValues &fields) {
     RecordStore &store = Store();
-    const std::vector<FieldDecl> declared = store.Fields(alias);
-    FieldValues values(declared.size(), Omitted);
-    for (const auto &[name, value] : fields) {
-        size_t at = 0;
-        while (at < declared.size() && declared[at].name != name) ++at;
-        if (at == declared.size()) return false;
-        values[at] = value;
-    }
-    return !store.IsPastLastRecord() && store.ModifyRecord(values);
+    return !store.IsPastLastRecord() && store.ModifyRecord(InStoredOrder(alias, fields));
 }
 
 bool DeleteAndPurgeCurrentRecord() {

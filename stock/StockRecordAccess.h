@@ -1,5 +1,5 @@
 #pragma once
-// Record access that the stock windows share: whole writes by field name that say whether they
+// Record access that the stock editing windows share: writes by field name that say whether they
 // succeeded (the stock files are addressed by name, so their stored order is free), and the
 // look-up of a stock item by its key 名称.
 #include <QString>
@@ -13,8 +13,8 @@ namespace lhj {
 using NamedValues = std::vector<std::pair<QString, Value>>;
 
 // Rewrites the given fields of the current record of the file `alias`, which must be selected, in
-// one write; the other fields stay. False, with nothing changed, when there is no current record,
-// a name is not a field of the file, or the write failed.
+// one write (InStoredOrder of stock/StockBooking.h); the other fields stay. False, with nothing
+// changed, when there is no current record or the write failed.
 bool ModifyFieldsByName(const QString &alias, const NamedValues &fields);
 
 // Deletes the current record of the selected file and purges it, so the records after it move down
