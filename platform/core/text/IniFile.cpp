@@ -1,11 +1,10 @@
 #include "text/IniFile.h"
 
-#include <QFile>
 #include <QList>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <optional>
 
+#include "text/DurableFile.h"
 #include "text/Paths.h"
 
 namespace lhj {
@@ -13,6 +12,8 @@ namespace lhj {
 namespace {
 
 const QByteArray kUtf8Bom("\xEF\xBB\xBF");
+// Far above any settings file the program writes; a longer file is not one of ours.
+constexpr qint64 kMaxSettingsFileBytes = 1024 * 1024;
 
 bool IsValidUtf8(const QByteArray &bytes) {
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
@@ -39,12 +40,11 @@ struct IniLines {
 
 std::optional<IniLines> LoadLines(const QString &path, bool &exists) {
     IniLines result;
-    QFile file(path);
-    exists = file.exists();
+    const FileRead read = ReadRegularFile(path, kMaxSettingsFileBytes);
+    exists = read.status != FileRead::Missing;
     if (!exists) return result;
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return std::nullopt;
+    if (read.status != FileRead::Read) return std::nullopt;   // a FIFO, a device, too long: not read
+    QByteArray bytes = read.bytes;
     if (!IsValidUtf8(bytes)) bytes = DecodeGbk(bytes).toUtf8();
     if (bytes.isEmpty()) return result;
     result.lines = bytes.split('\n');
@@ -164,13 +164,8 @@ bool WriteIniItem(const QString &file, const QString &section, const QString &ke
 
     QByteArray bytes = ini.lines.join('\n');
     if (ini.endsWithNewline) bytes += '\n';
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) return false;
-    if (out.write(bytes) != bytes.size()) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    // The pass phrase and the addresses the program opens live in settings files: 0600.
+    return ReplaceFileDurably(path, bytes, FileMode::Private);
 }
 
 }   // namespace lhj

@@ -6,11 +6,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <iterator>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "support/FullDisk.h"
+#include "support/Watchdog.h"
 #include "text/IniFile.h"
 
 using namespace lhj;
+using namespace lhj::test;
 
 namespace {
 
@@ -47,6 +51,10 @@ private slots:
     void lineBreaksAndNulRefused();
     void gbkFileReadAndRewrittenAsUtf8();
     void failedWritesReportFalse();
+    void aFullDiskKeepsTheFile();
+    void writtenPrivate();
+    void specialFilesReadEmpty_data();
+    void specialFilesReadEmpty();
 
 private:
     QTemporaryDir dir_;
@@ -186,14 +194,6 @@ void TestIniFile::failedWritesReportFalse() {
     QVERIFY(QFileInfo(dir_.filePath(U("a folder"))).isDir());
 
     const QByteArray before = "[基本]\na=1\n";
-    WriteBytes(path_, before);
-    QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner);
-    QVERIFY(WriteIniItem(path_, U("基本"), U("a"), U("2")));
-    // The atomic replace keeps the file's permissions.
-    const QFile::Permissions kept = QFile::permissions(path_);
-    QVERIFY(kept.testFlag(QFile::WriteOwner));
-    QVERIFY(!(kept & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther)));
-
     if (geteuid() == 0) QSKIP("root writes into read-only folders");
     QTemporaryDir readOnly;
     const QString file = readOnly.filePath(U("基本.ini"));
@@ -203,6 +203,55 @@ void TestIniFile::failedWritesReportFalse() {
     QFile::setPermissions(readOnly.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QVERIFY(!written);
     QCOMPARE(ReadBytes(file), before);
+}
+
+// A full disk: the write reports failure and the file keeps every byte (a user's own pass phrase
+// is not lost to an empty file).
+void TestIniFile::aFullDiskKeepsTheFile() {
+    QTemporaryDir dir;
+    FullDisk disk(dir.path());
+    const QString path = dir.filePath(U("基本.ini"));
+    const QByteArray before = "[设置]\nRememberPassPhrase=我的口令\n";
+    WriteBytes(path, before);
+    disk.fill();
+    QVERIFY(!WriteIniItem(path, U("设置"), U("HomePageAddress"), U("x")));
+    QVERIFY(!WriteIniItem(path, U("设置"), U("RememberPassPhrase"), U("y")));
+    QCOMPARE(ReadBytes(path), before);
+    QCOMPARE(ReadIniItem(path, U("设置"), U("RememberPassPhrase")), U("我的口令"));
+    disk.free();
+    QVERIFY(WriteIniItem(path, U("设置"), U("RememberPassPhrase"), U("y")));
+}
+
+// Settings hold the pass phrase and the addresses the program opens: 0600 whatever the umask or
+// the mode the file had.
+void TestIniFile::writtenPrivate() {
+    const mode_t saved = ::umask(0);
+    const bool created = WriteIniItem(path_, U("设置"), U("a"), U("1"));
+    ::umask(saved);
+    QVERIFY(created);
+    QCOMPARE(QFile::permissions(path_), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    QVERIFY(QFile::setPermissions(path_, QFile::permissions(path_) | QFile::ReadGroup | QFile::ReadOther));
+    QVERIFY(WriteIniItem(path_, U("设置"), U("a"), U("2")));
+    QCOMPARE(QFile::permissions(path_), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+}
+
+// A FIFO or a link to a device in place of the file: nothing blocks, nothing is read or written.
+void TestIniFile::specialFilesReadEmpty_data() {
+    QTest::addColumn<QString>("target");
+    QTest::newRow("FIFO") << QString();
+    QTest::newRow("link to /dev/zero") << U("/dev/zero");
+}
+
+void TestIniFile::specialFilesReadEmpty() {
+    QFETCH(QString, target);
+    if (target.isEmpty())
+        QCOMPARE(::mkfifo(QFile::encodeName(path_).constData(), 0600), 0);
+    else
+        QVERIFY(QFile::link(target, path_));
+    Watchdog dog(std::chrono::seconds(5), "settings file");
+    QCOMPARE(ReadIniItem(path_, U("设置"), U("RememberPassPhrase")), QString());
+    QVERIFY(!WriteIniItem(path_, U("设置"), U("RememberPassPhrase"), U("x")));
+    QVERIFY(!QFileInfo(path_).isFile());
 }
 
 QTEST_MAIN(TestIniFile)
