@@ -4,9 +4,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <optional>
 
 #include "../core/xls/XlsTestHelpers.h"
 #include "app/SpreadsheetExport.h"
+#include "support/FullDisk.h"
 #include "support/ScriptedDesktop.h"
 #include "ui/Desktop.h"
 #include "ui/Grid.h"
@@ -14,6 +16,7 @@
 using lhj::ExportGridToSpreadsheet;
 using lhj::GetColumnLetters;
 using lhj::Grid;
+using lhj::test::FullDisk;
 using lhj::test::ReadXls;
 using lhj::test::ScriptedDesktop;
 using lhj::test::UnwritableFolder;
@@ -170,8 +173,17 @@ private slots:
         QCOMPARE(desktop.messageBoxes[0].title, QString());
     }
 
+    // A folder where no file can be made, or a full disk: the failure is told and the old file stays.
+    void failedWriteIsReportedAndKeepsTheOldFile_data() {
+        QTest::addColumn<bool>("fullDisk");
+        QTest::newRow("unwritable folder") << false;
+        QTest::newRow("full disk") << true;
+    }
     void failedWriteIsReportedAndKeepsTheOldFile() {
+        QFETCH(bool, fullDisk);
         QTemporaryDir folder;
+        std::optional<FullDisk> disk;
+        if (fullDisk) disk.emplace(folder.path());
         ScriptedDesktop desktop;
         desktop.folderAnswers = {folder.path(), folder.path(), folder.path() + "/missing"};
         Grid old, fresh;
@@ -183,7 +195,10 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray before = f.readAll();
         f.close();
-        {
+        if (fullDisk) {
+            disk->fill();
+            ExportGridToSpreadsheet(nullptr, fresh);
+        } else {
             UnwritableFolder locked(folder.path());
             if (!locked.active()) QSKIP("no way to make a folder unwritable here");
             ExportGridToSpreadsheet(nullptr, fresh);
@@ -194,7 +209,10 @@ private slots:
         QCOMPARE(desktop.messageBoxes[1].title, kSavedTitle);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), before);
-        QCOMPARE(FilesIn(folder.path()), QStringList{"EXCEL.xls"});
+        QStringList files = FilesIn(folder.path());
+        files.removeAll(".filler");
+        QCOMPARE(files, QStringList{"EXCEL.xls"});
+        disk.reset();
 
         ExportGridToSpreadsheet(nullptr, fresh);   // a folder that does not exist
         QCOMPARE(desktop.lastMessage(), "保存转换文件失败：\r\n" + folder.path() + "/missing/EXCEL.xls");

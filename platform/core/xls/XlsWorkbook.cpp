@@ -1,13 +1,13 @@
 #include "xls/XlsWorkbook.h"
 
 #include <QHash>
-#include <QSaveFile>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
 
+#include "files/DurableFile.h"
 #include "xls/CompoundFile.h"
 #include "xls/LittleEndian.h"
 
@@ -569,15 +569,8 @@ QByteArray XlsWorkbook::workbookStream() const {
 QByteArray XlsWorkbook::fileBytes() const { return BuildCompoundFile(QStringLiteral("Workbook"), workbookStream()); }
 
 bool XlsWorkbook::save(const QString &path, QString *error) const {
-    const QByteArray bytes = fileBytes();
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error) *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    // A document: it follows the user's umask.
+    return ReplaceFileDurably(path, fileBytes(), FileMode::Document, error);
 }
 
 int XlsWorkbook::TextWidth(const QString &text) {

@@ -28,9 +28,9 @@ public:
     QByteArray workbookStream() const;   // the BIFF8 "Workbook" stream
     QByteArray fileBytes() const;        // the whole .xls file
 
-    // Writes the file to a temporary file in the target's folder and renames it over `path` only
-    // when complete; on failure the target is untouched, the temporary file is removed and
-    // `error` (when given) says why.
+    // Replaces `path` with the file through ReplaceFileDurably (mode 0666 less the umask): on
+    // failure (a full disk too) the target is untouched, no temporary file is left and `error`
+    // (when given) says why.
     bool save(const QString &path, QString *error = nullptr) const;
 
     // The estimated display width of a text in characters: wide (East Asian) characters count 2.
