@@ -34,8 +34,6 @@ const QString LoginWindow::Caption = QStringLiteral("岚衡记2009V4.1 专注于
 
 namespace {
 
-constexpr qint64 kMaxRememberedFileBytes = 64 * 1024;   // far above any password; larger is not ours
-
 void ShowMessage(const QString &text) { TheDesktop().MessageBox(text, mb::Ok, QString()); }
 
 // The banner across the top of the window: the program's name on a blue band.
@@ -158,11 +156,8 @@ void LoginWindow::FillLoginAccount() {
 }
 
 void LoginWindow::RestoreRememberedPassword() {
-    QByteArray bytes;
-    QFile file(RememberedPasswordFile());
-    if (file.open(QIODevice::ReadOnly) && file.size() <= kMaxRememberedFileBytes) bytes = file.readAll();
     // A file that does not decrypt, or whose bytes are not text, remembers nothing.
-    const QByteArray plain = DecryptBytes(bytes, BasicSettings().RememberPassPhrase());
+    const QByteArray plain = OpenRememberedPassword(ReadRememberedPasswordFile(), BasicSettings().RememberPassPhrase());
     QStringDecoder decoder(QStringDecoder::Utf8);
     QString password = decoder.decode(plain);
     if (decoder.hasError() || password.contains(QChar(0))) password.clear();
@@ -186,8 +181,12 @@ void LoginWindow::OnLoginConfirmClick() {
         const QString hash = HashPassword(password);
         if (!hash.isEmpty()) Store().ModifyRecord({Omitted, Value(hash)});
     }
-    WriteRememberedPassword(选择框2->isChecked() ? EncryptBytes(password.toUtf8(), BasicSettings().RememberPassPhrase())
-                                                 : QByteArray());
+    const bool remember = 选择框2->isChecked();
+    const QByteArray sealed =
+        remember ? SealRememberedPassword(password.toUtf8(), BasicSettings().RememberPassPhrase()) : QByteArray();
+    // The login goes on: only the next start will ask for the password again.
+    if (!WriteRememberedPassword(sealed) && remember)
+        ShowMessage(QStringLiteral("记住密码失败,下次登陆时请重新输入密码"));
     hide();
     ++loginDepth_;
     OpenMainWindowModal(this);
@@ -200,7 +199,8 @@ void LoginWindow::OnLoginPasswordKeyDown(int keyCode) {
 }
 
 void LoginWindow::OnLoginFastModeClick() {
-    BasicSettings().SetMode(选择框1->isChecked() ? BasicSettings::FastMode : BasicSettings::SkinMode);
+    if (!BasicSettings().SetMode(选择框1->isChecked() ? BasicSettings::FastMode : BasicSettings::SkinMode))
+        ShowMessage(QStringLiteral("保存设置失败"));
 }
 
 void LoginWindow::OnLoginCreateAccountClick() {

@@ -1,39 +1,48 @@
 #include "app/RememberedPassword.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include "app/Program.h"
+#include "security/Security.h"
+#include "text/DurableFile.h"
 #include "text/Paths.h"
 
 namespace lhj {
 
 namespace {
 
+constexpr qint64 kMaxRememberedFileBytes = 64 * 1024;   // far above any password; larger is not ours
+
 bool ReplaceFile(const QString &path, const QByteArray &bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) && file.write(bytes) == bytes.size() &&
-        file.commit())
-        return true;
-    file.cancelWriting();
-    return false;
+    return ReplaceFileDurably(path, bytes, FileMode::Private);
 }
 
 }   // namespace
 
 QString RememberedPasswordFile() { return JoinPath(ProgramDirectory(), QStringLiteral("\\pass.dat")); }
 
+QByteArray ReadRememberedPasswordFile() {
+    return ReadRegularFile(RememberedPasswordFile(), kMaxRememberedFileBytes).bytes;
+}
+
 bool WriteRememberedPassword(const QByteArray &bytes) {
     if (bytes.isEmpty()) return ForgetRememberedPassword();
-    return ReplaceFile(RememberedPasswordFile(), bytes);
+    const QByteArray before = ReadRememberedPasswordFile();
+    const bool written = ReplaceFile(RememberedPasswordFile(), bytes);
+    // The keyring keeps only the key of what pass.dat holds.
+    ForgetRememberedKey(written ? before : bytes);
+    return written;
 }
 
 bool ForgetRememberedPassword() {
     const QString path = RememberedPasswordFile();
+    const QByteArray before = ReadRememberedPasswordFile();
     // A password the user chose to forget must not stay on disk when the file cannot be replaced
     // (a folder where no file can be made): it is emptied in place, or else removed.
-    return ReplaceFile(path, QByteArray()) || QFile::resize(path, 0) || QFile::remove(path) || !QFile::exists(path);
+    const bool forgotten =
+        ReplaceFile(path, QByteArray()) || QFile::resize(path, 0) || QFile::remove(path) || !QFile::exists(path);
+    if (forgotten) ForgetRememberedKey(before);
+    return forgotten;
 }
 
 }   // namespace lhj

@@ -3,13 +3,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <optional>
 #include <sys/stat.h>
 
 #include "app/BasicSettings.h"
 #include "app/LoginRun.h"
 #include "program/RecordFiles.h"
 #include "security/Security.h"
+#include "support/FakeKeyring.h"
+#include "support/FullDisk.h"
 #include "support/UnwritableFolder.h"
+#include "support/Watchdog.h"
 #include "system/Processes.h"
 #include "text/IniFile.h"
 #include "ui/Skin.h"
@@ -360,6 +364,88 @@ private slots:
         }
         QCOMPARE(QFileInfo(loginFile).lastModified(), before);
         QVERIFY(login->isVisible());
+    }
+
+    // A full disk at login: the remembered password stays as it was and the user is told; a
+    // mode that cannot be saved is told too. The login itself goes on.
+    void aFullDiskKeepsTheRememberedPassword() {
+        Run run;
+        FullDisk disk(run.dir.path());
+        rememberOnce(run);
+        const QByteArray before = run.passDat();
+        LoginWindow *login = run.restart();
+        QCOMPARE(login->编辑框1->text(), QStringLiteral("记住我"));
+        disk.fill();
+        QTest::mouseClick(login->选择框1, Qt::LeftButton);
+        QCOMPARE(run.desktop.lastMessage(), QStringLiteral("保存设置失败"));
+        QVERIFY(loginAndClose(login));
+        QCOMPARE(run.desktop.lastMessage(), QStringLiteral("记住密码失败,下次登陆时请重新输入密码"));
+        QCOMPARE(run.passDat(), before);
+        disk.free();
+        login = run.restart();
+        QCOMPARE(login->编辑框1->text(), QStringLiteral("记住我"));
+    }
+
+    // A FIFO or a link to /dev/zero in place of 基本.ini or pass.dat: the start neither hangs nor
+    // reads without end; it goes on as with no file, and the special file is left as it is.
+    void specialFilesInPlaceOfSettings_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("fifo");
+        QTest::newRow("基本.ini as a FIFO") << QStringLiteral("基本.ini") << true;
+        QTest::newRow("基本.ini to /dev/zero") << QStringLiteral("基本.ini") << false;
+        QTest::newRow("pass.dat as a FIFO") << QStringLiteral("pass.dat") << true;
+        QTest::newRow("pass.dat to /dev/zero") << QStringLiteral("pass.dat") << false;
+    }
+    void specialFilesInPlaceOfSettings() {
+        QFETCH(QString, name);
+        QFETCH(bool, fifo);
+        Run run;
+        run.storeAccount(QStringLiteral("admin"), HashPassword(QStringLiteral("pw")));
+        const QString path = run.path(name);
+        if (fifo)
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        {
+            Watchdog dog(std::chrono::seconds(10), "the start with a special file");
+            LoginWindow *login = run.start();
+            QVERIFY(login->isVisible());
+            QVERIFY(login->编辑框1->text().isEmpty());
+            QVERIFY(login->选择框1->isChecked());
+            QVERIFY(run.desktop.messageBoxes.isEmpty());
+            typeLogin(login, QStringLiteral("admin"), QStringLiteral("pw"));
+            login->选择框2->setChecked(true);
+            QVERIFY(loginAndClose(login));
+        }
+        QVERIFY(!QFileInfo(path).isFile());
+    }
+
+    // With a desktop keyring the key of pass.dat lives there: the same desktop restores the
+    // password, a copy of the folder elsewhere does not; forgetting removes the key as well.
+    void rememberedWithTheKeyring() {
+        Run run;
+        std::optional<FakeKeyring> keyring(std::in_place);
+        rememberOnce(run);
+        QCOMPARE(keyring->secrets.size(), 1);
+        QVERIFY(DecryptBytes(run.passDat(), BasicSettings::DefaultPassPhrase).isEmpty());
+        LoginWindow *login = run.restart();
+        QCOMPARE(login->编辑框1->text(), QStringLiteral("记住我"));
+        QVERIFY(loginAndClose(login));   // remembered anew: the old key goes
+        QCOMPARE(keyring->secrets.size(), 1);
+        const auto kept = keyring->secrets;
+
+        keyring.emplace();   // the folder on another desktop
+        login = run.restart();
+        QVERIFY(login->编辑框1->text().isEmpty());
+        QVERIFY(!login->选择框2->isChecked());
+
+        keyring->secrets = kept;
+        login = run.restart();
+        QCOMPARE(login->编辑框1->text(), QStringLiteral("记住我"));
+        QTest::mouseClick(login->选择框2, Qt::LeftButton);
+        QVERIFY(loginAndClose(login));
+        QVERIFY(keyring->secrets.isEmpty());
+        QCOMPARE(run.passDat(), QByteArray());
     }
 
     // Runs only as the child of secondInstance.

@@ -7,6 +7,7 @@
 #include "maintenance/MaintenanceState.h"
 #include "stock/StockState.h"
 #include "tasks/TaskRunState.h"
+#include "support/FakeKeyring.h"
 #include "text/DateTime.h"
 
 namespace lhj::test {
@@ -20,6 +21,7 @@ void ResetRunState() {
     TheTaskRunState() = TaskRunState{};
     TheMaintenanceState() = MaintenanceState{};
     ClearClockForTests();
+    SetKeyringForTests(&NoKeyring());
 }
 
 }   // namespace lhj::test

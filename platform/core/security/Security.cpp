@@ -4,6 +4,8 @@
 #include <cstring>
 #include <sodium.h>
 
+#include "security/Keyring.h"
+
 namespace lhj {
 
 namespace {
@@ -45,6 +47,19 @@ bool DeriveKey(Key &key, const QString &passPhrase, const unsigned char *salt, u
     return crypto_pwhash(key.data(), key.size(), phrase.constData(), phrase.size(), salt, ops, mem,
                          crypto_pwhash_ALG_ARGON2ID13) == 0;
 }
+
+// The keyring form: magic, the id of its key in the keyring, nonce, box. The key is random and
+// lives only in the keyring.
+constexpr char kKeyringMagic[4] = {'L', 'H', 'J', 'K'};
+constexpr int kKeyIdBytes = 16;
+constexpr int kKeyringHeaderBytes = int(sizeof kKeyringMagic) + kKeyIdBytes + crypto_secretbox_NONCEBYTES;
+
+bool IsKeyringForm(const QByteArray &sealed) {
+    return sealed.size() > kKeyringHeaderBytes + int(crypto_secretbox_MACBYTES) &&
+           std::memcmp(sealed.constData(), kKeyringMagic, sizeof kKeyringMagic) == 0;
+}
+
+QByteArray KeyIdOf(const QByteArray &sealed) { return sealed.mid(sizeof kKeyringMagic, kKeyIdBytes); }
 
 }   // namespace
 
@@ -116,6 +131,49 @@ QByteArray DecryptBytes(const QByteArray &cipher, const QString &passPhrase) {
                                               boxBytes, nonce, key.data());
     sodium_memzero(key.data(), key.size());
     return rc == 0 ? plain : QByteArray();
+}
+
+QByteArray SealRememberedPassword(const QByteArray &plain, const QString &passPhrase) {
+    if (plain.isEmpty() || !SodiumReady()) return QByteArray();
+    QByteArray out(kKeyringHeaderBytes + crypto_secretbox_MACBYTES + plain.size(), '\0');
+    auto *p = reinterpret_cast<unsigned char *>(out.data());
+    std::memcpy(p, kKeyringMagic, sizeof kKeyringMagic);
+    unsigned char *id = p + sizeof kKeyringMagic;
+    unsigned char *nonce = id + kKeyIdBytes;
+    randombytes_buf(id, kKeyIdBytes);
+    randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
+    Key key;
+    crypto_secretbox_keygen(key.data());
+    QByteArray keyBytes(reinterpret_cast<const char *>(key.data()), qsizetype(key.size()));
+    const bool kept = TheKeyring().Store(KeyIdOf(out), keyBytes);
+    const int rc = kept ? crypto_secretbox_easy(p + kKeyringHeaderBytes,
+                                                reinterpret_cast<const unsigned char *>(plain.constData()),
+                                                plain.size(), nonce, key.data())
+                        : -1;
+    sodium_memzero(key.data(), key.size());
+    sodium_memzero(keyBytes.data(), keyBytes.size());
+    if (rc == 0) return out;
+    if (kept) TheKeyring().Remove(KeyIdOf(out));
+    return EncryptBytes(plain, passPhrase);   // no keyring: the form under the pass phrase
+}
+
+QByteArray OpenRememberedPassword(const QByteArray &sealed, const QString &passPhrase) {
+    if (!IsKeyringForm(sealed)) return DecryptBytes(sealed, passPhrase);
+    if (!SodiumReady()) return QByteArray();
+    std::optional<QByteArray> key = TheKeyring().Lookup(KeyIdOf(sealed));
+    if (!key || key->size() != crypto_secretbox_KEYBYTES) return QByteArray();
+    const auto *p = reinterpret_cast<const unsigned char *>(sealed.constData());
+    const qsizetype boxBytes = sealed.size() - kKeyringHeaderBytes;
+    QByteArray plain(boxBytes - crypto_secretbox_MACBYTES, '\0');
+    const int rc = crypto_secretbox_open_easy(reinterpret_cast<unsigned char *>(plain.data()), p + kKeyringHeaderBytes,
+                                              boxBytes, p + sizeof kKeyringMagic + kKeyIdBytes,
+                                              reinterpret_cast<const unsigned char *>(key->constData()));
+    sodium_memzero(key->data(), key->size());
+    return rc == 0 ? plain : QByteArray();
+}
+
+void ForgetRememberedKey(const QByteArray &sealed) {
+    if (IsKeyringForm(sealed)) TheKeyring().Remove(KeyIdOf(sealed));
 }
 
 }   // namespace lhj

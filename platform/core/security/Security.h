@@ -25,6 +25,17 @@ QByteArray EncryptBytes(const QByteArray &plain, const QString &passPhrase);
 // (damaged, another pass phrase, another format).
 QByteArray DecryptBytes(const QByteArray &cipher, const QString &passPhrase);
 
+// The remembered password of pass.dat. Where a desktop keyring answers (security/Keyring.h), the
+// bytes are sealed under a random key kept in the keyring, so that the program folder alone
+// does not give them away; otherwise they are EncryptBytes under `passPhrase`. Empty input gives
+// empty output.
+QByteArray SealRememberedPassword(const QByteArray &plain, const QString &passPhrase);
+// The bytes sealed in either form, or the empty result when they do not open (damaged, another
+// pass phrase, a keyring key that is gone or a keyring that does not answer).
+QByteArray OpenRememberedPassword(const QByteArray &sealed, const QString &passPhrase);
+// Removes the keyring key of bytes sealed in the keyring form, once no file holds them.
+void ForgetRememberedKey(const QByteArray &sealed);
+
 // Tests only: switches hashing and key derivation to libsodium's minimum costs, so that a test
 // run does not spend a tenth of a second on every login. The program never calls it.
 void UseMinimumHashCostsForTests(bool minimum = true);

@@ -1,8 +1,12 @@
+#include <QElapsedTimer>
 #include <QtTest>
 
+#include "security/Keyring.h"
 #include "security/Security.h"
+#include "support/FakeKeyring.h"
 
 using namespace lhj;
+using namespace lhj::test;
 
 class TestSecurity : public QObject {
     Q_OBJECT
@@ -98,6 +102,75 @@ private slots:
         timer.start();
         QVERIFY(DecryptBytes(bad, QStringLiteral("p")).isEmpty());
         QVERIFY(timer.elapsed() < 1000);
+    }
+
+    // With a keyring the remembered password opens only with the keyring's key: neither the pass
+    // phrase nor a copy of the file on a desktop with another keyring gives it away. Without a
+    // keyring it is sealed under the pass phrase.
+    void rememberedPasswordKeptWithTheKeyring() {
+        const QString phrase = QStringLiteral("kov-bramt");
+        QByteArray sealed;
+        {
+            FakeKeyring keyring;
+            sealed = SealRememberedPassword("记住我", phrase);
+            QCOMPARE(keyring.secrets.size(), 1);
+            QVERIFY(!sealed.contains("记住我"));
+            QVERIFY(DecryptBytes(sealed, phrase).isEmpty());
+            QCOMPARE(OpenRememberedPassword(sealed, phrase), QByteArray("记住我"));
+            ForgetRememberedKey(sealed);
+            QVERIFY(keyring.secrets.isEmpty());
+            QVERIFY(OpenRememberedPassword(sealed, phrase).isEmpty());
+        }
+        {
+            FakeKeyring another;
+            sealed = SealRememberedPassword("记住我", phrase);
+            FakeKeyring elsewhere;   // the folder copied to another desktop
+            QVERIFY(OpenRememberedPassword(sealed, phrase).isEmpty());
+        }
+        FakeKeyring none(false);
+        sealed = SealRememberedPassword("记住我", phrase);
+        QCOMPARE(DecryptBytes(sealed, phrase), QByteArray("记住我"));
+        QCOMPARE(OpenRememberedPassword(sealed, phrase), QByteArray("记住我"));
+        QCOMPARE(OpenRememberedPassword(EncryptBytes("旧", phrase), phrase), QByteArray("旧"));
+    }
+
+    // The desktop's keyring where there is none: no session bus at all, or a bus without a
+    // keyring on it. Every call fails, and at once.
+    void noKeyringAnswersAtOnce_data() {
+        QTest::addColumn<bool>("bus");
+        QTest::newRow("no session bus") << false;
+        QTest::newRow("a bus without a keyring") << true;
+    }
+    void noKeyringAnswersAtOnce() {
+        QFETCH(bool, bus);
+        QProcess daemon;
+        QByteArray address = "unix:path=/nonexistent/bus";
+        if (bus) {
+            const QString binary = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
+            if (binary.isEmpty()) QSKIP("no dbus-daemon here");
+            daemon.start(binary,
+                         {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
+            QVERIFY(daemon.waitForReadyRead(5000));
+            address = daemon.readLine().trimmed();
+        }
+        const QByteArray saved = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+        qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+        QElapsedTimer timer;
+        timer.start();
+        Keyring &keyring = SecretServiceKeyring();
+        const bool stored = keyring.Store("0123456789abcdef", "key");
+        const bool found = keyring.Lookup("0123456789abcdef").has_value();
+        keyring.Remove("0123456789abcdef");
+        const qint64 elapsed = timer.elapsed();
+        if (saved.isEmpty())
+            qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        else
+            qputenv("DBUS_SESSION_BUS_ADDRESS", saved);
+        daemon.kill();
+        daemon.waitForFinished();
+        QVERIFY(!stored);
+        QVERIFY(!found);
+        QVERIFY2(elapsed < 3000, QByteArray::number(elapsed));
     }
 };
 
