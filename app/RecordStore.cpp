@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "files/DurableFile.h"
 #include "text/Paths.h"
 #include "ui/Desktop.h"
 
@@ -41,22 +42,57 @@ QString RecordStore::RecordFilePath(const QString &alias) const {
     return spec ? JoinPath(programDirectory_, spec->path) : QString();
 }
 
+namespace {
+
+const QString kFirstStartPrefix = QStringLiteral("data.new-");
+constexpr int kFirstStartSuffixLength = 6;   // mkdtemp's XXXXXX
+
+// A first start killed half-way leaves its folder behind. Each one is locked (flock) by the
+// start that builds it for as long as that start runs, so a folder of this user whose lock can
+// be taken is stale and goes; one that another start is building right now stays.
+void RemoveStaleFirstStartFolders(const QString &programDirectory) {
+    const QFileInfoList folders =
+        QDir(programDirectory)
+            .entryInfoList({kFirstStartPrefix + QStringLiteral("*")},
+                           QDir::Dirs | QDir::NoSymLinks | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo &folder : folders) {
+        if (folder.fileName().size() != kFirstStartPrefix.size() + kFirstStartSuffixLength) continue;
+        const int fd =
+            ::open(QFile::encodeName(folder.filePath()).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st;
+        if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            QDir(folder.filePath()).removeRecursively();
+        ::close(fd);
+    }
+}
+
+}   // namespace
+
 bool RecordStore::CreateDataFolderIfMissing() {
+    RemoveStaleFirstStartFolders(programDirectory_);
     const QString data = JoinPath(programDirectory_, QStringLiteral("/data"));
     const QFileInfo info(data);
     if (info.exists() || info.isSymLink()) return true;   // anything there already is left alone
     // The files are made in a private folder (mkdtemp: mode 0700) that is renamed into place,
     // so that a crash half-way never leaves a data folder with some files missing.
-    QByteArray temp = QFile::encodeName(JoinPath(programDirectory_, QStringLiteral("/data.new-XXXXXX")));
+    QByteArray temp = QFile::encodeName(JoinPath(programDirectory_, "/" + kFirstStartPrefix + "XXXXXX"));
     if (!::mkdtemp(temp.data())) return false;
     const QString tempDir = QFile::decodeName(temp);
-    bool ok = true;
+    const int lock = ::open(temp.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    bool ok = lock >= 0 && ::flock(lock, LOCK_EX) == 0;
     for (const RecordFileSpec &spec : RecordFiles()) {
         const QString file = tempDir + spec.path.mid(int(qstrlen("/data")));
         ok = ok && CreateRecordFile(file, spec.fields);
     }
-    ok = ok && ::rename(temp.constData(), QFile::encodeName(data).constData()) == 0;
+    // Synced before and after the rename, so that a crash never leaves a data folder whose files
+    // are not all there.
+    ok = ok && SyncFolder(tempDir) && ::rename(temp.constData(), QFile::encodeName(data).constData()) == 0;
     if (!ok) QDir(tempDir).removeRecursively();
+    // Only a crash in the next moments could still lose the rename: the next start then makes
+    // the folder anew.
+    if (ok && !SyncFolder(programDirectory_)) qWarning("cannot sync the program folder after making data/");
+    if (lock >= 0) ::close(lock);
     return ok;
 }
 

@@ -32,8 +32,10 @@ public:
     QString RecordFilePath(const QString &alias) const;
 
     // First start: when data/ does not exist at all, creates it (0700) with the eleven empty
-    // record files (0600) and their declared fields. A single missing file is never re-created.
-    // False when data/ was missing and could not be made.
+    // record files (0600) and their declared fields, made in a data.new-XXXXXX folder that is
+    // renamed into place when complete. Removes such folders that a killed first start left
+    // (those no running start holds). A single missing file is never re-created. False when
+    // data/ was missing and could not be made.
     bool CreateDataFolderIfMissing();
     // Takes the exclusive lock on the data folder (kept until destruction, across
     // CloseAllRecordFiles and the next OpenRecordStore, and moved over to a folder put in place

@@ -6,7 +6,10 @@
 #include <QFile>
 #include <QTimer>
 #include <QtTest>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/CommitOnIdle.h"
 #include "program/RecordFiles.h"
@@ -84,6 +87,22 @@ private slots:
         QCOMPARE(names_of("登陆"), QStringList({"用户名", "密码", "记住密码", "自动登陆"}));
         QCOMPARE(p.store().Fields("账务")[1].type, FieldType::DateTime);
         QCOMPARE(p.store().Fields("账务")[4].type, FieldType::Number);
+    }
+
+    // A first start killed half-way leaves its data.new-XXXXXX folder: the next start removes
+    // it, but neither one that a running start is building nor anything else of a like name.
+    void staleFirstStartFoldersGo() {
+        ScriptedDesktop desktop;
+        TempProgram p(TempProgram::Data::None);
+        const QStringList folders = {"/data.new-AbC123", "/data.new-Held00", "/data.new-mine"};
+        for (const QString &folder : folders) QVERIFY(QDir().mkpath(p.path(folder + "/分类.edb")));
+        const int held = ::open(QFile::encodeName(p.path(folders[1])).constData(), O_RDONLY | O_DIRECTORY);
+        QCOMPARE(::flock(held, LOCK_EX | LOCK_NB), 0);
+        p.open();
+        ::close(held);
+        QCOMPARE(desktop.messageTexts(), QStringList());
+        QCOMPARE(QDir(p.dir()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+                 QStringList({"data", "data.new-Held00", "data.new-mine"}));
     }
 
     // A missing file shows its message once; earlier files stay open, later ones closed, and
