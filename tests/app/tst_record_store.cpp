@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,6 +29,11 @@ const QList<QPair<QString, QString>> kFiles = {
     {"任务", "打任务数据库失败"},       {"运行任务", "打运行任务数据库失败"}, {"登陆", "打login数据库失败"},
     {"库存", "打库存数据库失败"},       {"进销", "打进销数据库失败"},
 };
+
+QByteArray ReadBytes(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
 
 mode_t Mode(const QString &path) {
     struct stat st;
@@ -137,6 +143,60 @@ private slots:
         QCOMPARE(desktop.messageTexts(), QStringList({"打开项目数据库失败"}));
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("not a record file\r\n"));
+    }
+
+    // Files that SQLite reads but that are no record files of this program: a record numbered
+    // below 1, a damaged page, code or other objects in the schema. Each fails to open with its
+    // message and stays byte for byte; an index of the records table is the file's own.
+    void hostileAndDamagedFiles_data() {
+        QTest::addColumn<QByteArray>("sql");   // run on the filled file; "damage" overwrites its second page
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("negative rowid") << QByteArray("INSERT INTO records(rowid, \"项目\") VALUES(-1, 'x')") << false;
+        QTest::newRow("only a negative rowid")
+            << QByteArray("DELETE FROM records; INSERT INTO records(rowid, \"项目\") VALUES(-1, 'x')") << false;
+        QTest::newRow("rowid 0") << QByteArray("INSERT INTO records(rowid, \"项目\") VALUES(0, 'x')") << false;
+        QTest::newRow("damaged second page") << QByteArray("damage") << false;
+        QTest::newRow("trigger") << QByteArray(
+                                        "CREATE TRIGGER t AFTER INSERT ON records BEGIN DELETE FROM records; END")
+                                 << false;
+        QTest::newRow("view") << QByteArray("CREATE VIEW v AS SELECT * FROM records") << false;
+        QTest::newRow("another table") << QByteArray("CREATE TABLE other(x)") << false;
+        QTest::newRow("index of another table")
+            << QByteArray("CREATE TABLE other(x); CREATE INDEX i ON other(x)") << false;
+        QTest::newRow("index of the records") << QByteArray("CREATE INDEX i ON records(\"项目\")") << true;
+    }
+    void hostileAndDamagedFiles() {
+        QFETCH(QByteArray, sql);
+        QFETCH(bool, opens);
+        ScriptedDesktop desktop;
+        TempProgram p;
+        p.fill("账务", {{"日常", p.day(2009, 3, 5), "工资", "进账", 100.0, "", "正常"},
+                        {"日常", p.day(2009, 3, 6), "房租", "出账", 50.0, "", "正常"}});
+        const QString path = p.filePath("账务");
+        if (sql == "damage") {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.size() >= 8192);
+            QVERIFY(f.seek(4096));
+            f.write(QByteArray(4096, char(0xA5)));
+        } else {
+            sqlite3 *db = nullptr;
+            QCOMPARE(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(db);
+        }
+        const QByteArray before = ReadBytes(path);
+        p.open();
+        if (opens) {
+            QCOMPARE(desktop.messageTexts(), QStringList());
+            p.store().SelectRecordFile("账务");
+            QCOMPARE(p.store().RecordCount(), 2);
+            return;
+        }
+        QCOMPARE(desktop.messageTexts(), QStringList({"打开账务数据库失败"}));
+        QVERIFY(!p.store().IsOpen("账务"));
+        p.store().CloseAllRecordFiles();
+        QCOMPARE(ReadBytes(path), before);
     }
 
     // After a failure the closed aliases select a null file: an add meant for 项目 never lands

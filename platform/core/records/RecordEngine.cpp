@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
+#include <new>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -107,6 +109,11 @@ private:
 bool Exec(sqlite3 *db, const char *sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
 QByteArray FileName(const QString &path) { return QFile::encodeName(path); }
+
+// Every SQLite failure goes to the log with the file and SQLite's own message.
+void LogFailure(const char *what, const QString &path, sqlite3 *db) {
+    qWarning("record file %s: %s failed: %s", qUtf8Printable(path), what, db ? sqlite3_errmsg(db) : "no connection");
+}
 
 }   // namespace
 
@@ -232,11 +239,24 @@ sqlite3 *Connect(const QString &path) {
     // opening nor attaching ever creates a file.
     if (sqlite3_open_v2(FileName(path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
         SQLITE_OK) {
+        LogFailure("opening", path, db);
         sqlite3_close_v2(db);
         return nullptr;
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 2000);
+    // A record file is data, never code: its schema may not run functions with side effects,
+    // no trigger or view runs, and nothing may write the schema or the file's pages directly
+    // (these settings hold for the files attached later too).
+    for (const int setting : {SQLITE_DBCONFIG_DEFENSIVE, SQLITE_DBCONFIG_TRUSTED_SCHEMA, SQLITE_DBCONFIG_ENABLE_TRIGGER,
+                              SQLITE_DBCONFIG_ENABLE_VIEW}) {
+        const int on = setting == SQLITE_DBCONFIG_DEFENSIVE ? 1 : 0;
+        if (sqlite3_db_config(db, setting, on, nullptr) != SQLITE_OK) {
+            LogFailure("configuring the connection", path, db);
+            sqlite3_close_v2(db);
+            return nullptr;
+        }
+    }
     return db;
 }
 
@@ -358,6 +378,14 @@ struct RecordEngine::File {
     // transaction included). The current record stays current when it is still there, and is
     // past the last one otherwise. Marks are dropped. False when the file is damaged.
     bool load() {
+        try {
+            return loadRecords();
+        } catch (const std::bad_alloc &) {
+            qWarning("record file %s: too large to hold in memory", qUtf8Printable(path));
+            return false;
+        }
+    }
+    bool loadRecords() {
         QByteArray sql = "SELECT rowid";
         for (const FieldDecl &f : fields) sql += ',' + QuotedName(f.name);
         sql += " FROM " + table + " ORDER BY rowid";
@@ -370,7 +398,7 @@ struct RecordEngine::File {
             // The largest rowid bounds the number of records: reserve once instead of growing.
             Statement max;
             if (max.prepare(db(), "SELECT max(rowid) FROM " + table) && sqlite3_step(max.get()) == SQLITE_ROW) {
-                const sqlite3_int64 n = std::min<sqlite3_int64>(sqlite3_column_int64(max.get(), 0), 10000000);
+                const sqlite3_int64 n = std::clamp<sqlite3_int64>(sqlite3_column_int64(max.get(), 0), 0, 10000000);
                 newRowids.reserve(size_t(n));
                 newCells.reserve(size_t(n));
             }
@@ -384,7 +412,15 @@ struct RecordEngine::File {
         sqlite3_stmt *s = select.get();
         int rc;
         while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-            newRowids.push_back(sqlite3_column_int64(s, 0));
+            // SQLite numbers the records it adds from 1 on: a rowid below that, or more records
+            // than a record number can count, was not written by this program (a damaged or
+            // foreign file) and is not held.
+            const sqlite3_int64 rowid = sqlite3_column_int64(s, 0);
+            if (rowid < 1 || newRowids.size() >= size_t(std::numeric_limits<int>::max() - 1)) {
+                qWarning("record file %s: a record numbered %lld cannot be held", qUtf8Printable(path), rowid);
+                return false;
+            }
+            newRowids.push_back(rowid);
             for (int i = 0; i < fieldCount(); ++i) {
                 const FieldType type = fields[size_t(i)].type;
                 const int col = i + 1;
@@ -408,7 +444,10 @@ struct RecordEngine::File {
                 newCells.appendNumber(size_t(i), x);
             }
         }
-        if (rc != SQLITE_DONE) return false;
+        if (rc != SQLITE_DONE) {
+            LogFailure("reading the records", path, db());
+            return false;
+        }
         const bool wasOnRecord = onRecord();
         const sqlite3_int64 current = wasOnRecord ? rowids[size_t(pos)] : 0;
         cells.swap(newCells);
@@ -627,6 +666,38 @@ bool RecordEngine::CreateRecordFile(const QString &path, const std::vector<Field
     return ok;
 }
 
+namespace {
+
+// A record file holds its records table and that table's own indexes, nothing else: a trigger
+// or a view (code that would run behind the engine's back), or any other table, makes it a file
+// of another kind.
+bool HoldsOnlyRecords(sqlite3 *db, const QByteArray &schema, const QString &path) {
+    Statement objects;
+    if (!objects.prepare(db, "SELECT type, name, tbl_name FROM " + schema + ".sqlite_master")) {
+        LogFailure("reading the schema", path, db);
+        return false;
+    }
+    const auto text = [&](int column) {
+        return QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(objects.get(), column)));
+    };
+    bool table = false;
+    int rc;
+    while ((rc = sqlite3_step(objects.get())) == SQLITE_ROW) {
+        const QByteArray type = text(0), name = text(1), owner = text(2);
+        if (type == "table" && name == kTable) {
+            table = true;
+        } else if (!(type == "index" && owner == kTable)) {
+            qWarning("record file %s: holds a %s %s besides its records", qUtf8Printable(path), type.constData(),
+                     name.constData());
+            return false;
+        }
+    }
+    if (rc != SQLITE_DONE) LogFailure("reading the schema", path, db);
+    return rc == SQLITE_DONE && table;
+}
+
+}   // namespace
+
 bool RecordEngine::OpenRecordFile(const QString &path, const QString &alias, const std::vector<FieldDecl> &expected,
                                   bool anyOrder) {
     d->remove(alias);
@@ -641,14 +712,8 @@ bool RecordEngine::OpenRecordFile(const QString &path, const QString &alias, con
 
     // Nothing below writes to the file until it has proven to be a record file of the
     // expected fields: a damaged or foreign file is left exactly as it was.
-    bool ok = false;
     std::vector<bool> known;   // whether each field's declaration is one the engine knows
-    {
-        Statement kind;
-        if (kind.prepare(f->db(), "SELECT type FROM " + f->schema + ".sqlite_master WHERE name='" + kTable + '\'') &&
-            sqlite3_step(kind.get()) == SQLITE_ROW)
-            ok = QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(kind.get(), 0))) == "table";
-    }
+    bool ok = HoldsOnlyRecords(f->db(), f->schema, path);
     if (ok) {
         Statement columns;
         ok = columns.prepare(f->db(), "PRAGMA " + f->schema + ".table_info(" + kTable + ')');
