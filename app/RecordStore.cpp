@@ -21,7 +21,13 @@ struct RecordStore::Lock {
 };
 
 RecordStore::RecordStore(const QString &programDirectory, std::vector<RecordFileSpec> files)
-    : programDirectory_(programDirectory), files_(std::move(files)) {}
+    : programDirectory_(programDirectory), files_(std::move(files)) {
+    // A file changed behind the program's back is not overwritten: its message says so.
+    SetOutsideWriteHandler([this](const QString &alias) {
+        if (const RecordFileSpec *spec = RecordFileOf(alias))
+            TheDesktop().MessageBox(spec->failureMessage, mb::Ok, QString());
+    });
+}
 
 RecordStore::~RecordStore() {
     CloseAllRecordFiles();

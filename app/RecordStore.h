@@ -22,6 +22,8 @@ struct RecordFileSpec {
 
 class RecordStore : public RecordEngine {
 public:
+    // A write refused because another process changed the file meanwhile shows that file's
+    // failure message (OK box, no title).
     RecordStore(const QString &programDirectory, std::vector<RecordFileSpec> files);
     ~RecordStore();   // commits and closes every file, then releases the lock
 

@@ -199,6 +199,38 @@ private slots:
         QCOMPARE(ReadBytes(path), before);
     }
 
+    // Another process writes a file while the store has it open (the lock on data/ is only
+    // advisory): the next write is refused with the file's message instead of overwriting it,
+    // memory reads the file again, and the write after that goes on from there.
+    void anOutsideWriteIsNotOverwritten() {
+        ScriptedDesktop desktop;
+        TempProgram p;
+        p.fill("账务", {{"日常", p.day(2009, 3, 5), "工资", "进账", 100.0, "", "正常"}});
+        p.open();
+        RecordStore &store = p.store();
+        store.SelectRecordFile("账务");
+        QVERIFY(store.ModifyRecord({Omitted, Omitted, Value("奖金")}));
+        QVERIFY(store.CommitAll());
+        sqlite3 *db = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(p.filePath("账务")).constData(), &db), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(db, "UPDATE records SET \"金额\" = 7", nullptr, nullptr, nullptr), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(db, "INSERT INTO records(\"项目\") VALUES('外部')", nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        sqlite3_close(db);
+
+        store.SelectRecordFile("账务");
+        store.GoFirstRecord();
+        QVERIFY(!store.ModifyRecord({Omitted, Omitted, Omitted, Omitted, Value(300.0)}));
+        QCOMPARE(desktop.messageTexts(), QStringList({"打开账务数据库失败"}));
+        QCOMPARE(store.RecordCount(), 2);
+        QCOMPARE(store.ReadField("金额").number(), 7.0);
+        QVERIFY(store.AddRecord({Value("日常")}));
+        QCOMPARE(p.texts("账务").size(), 3);
+        QCOMPARE(p.texts("账务")[0][4], QString("7"));
+        QCOMPARE(p.texts("账务")[1][2], QString("外部"));
+        QCOMPARE(desktop.messageTexts().size(), 1);
+    }
+
     // After a failure the closed aliases select a null file: an add meant for 项目 never lands
     // in the file that was selected before.
     void aClosedAliasNeverReachesAnotherFile() {

@@ -306,8 +306,23 @@ struct RecordEngine::File {
     std::vector<char> marked;
     int pos = -1;           // index of the current record; -1 is past the last record
     bool written = false;   // written in the connection's open transaction
-    Statement insert, updateRow, deleteRow, deleteAll;
+    Statement insert, updateRow, deleteRow, deleteAll, dataVersion;
     std::vector<std::unique_ptr<Statement>> updateField;
+    // SQLite's data version of the file when memory last matched it: it changes only when
+    // another connection (a process behind the program's back) has committed to the file.
+    sqlite3_int64 loadedVersion = 0;
+
+    bool currentVersion(sqlite3_int64 &version) {
+        const bool read = sqlite3_step(dataVersion.get()) == SQLITE_ROW;
+        if (read) version = sqlite3_column_int64(dataVersion.get(), 0);
+        sqlite3_reset(dataVersion.get());
+        return read;
+    }
+    void noteVersion() { currentVersion(loadedVersion); }
+    bool changedOutside() {
+        sqlite3_int64 version = 0;
+        return currentVersion(version) && version != loadedVersion;
+    }
 
     sqlite3 *db() const { return conn->db; }
     int fieldCount() const { return int(fields.size()); }
@@ -351,10 +366,11 @@ struct RecordEngine::File {
         return insert.prepare(db(), "INSERT INTO " + table + '(' + names + ") VALUES(" + params + ')') &&
                updateRow.prepare(db(), "UPDATE " + table + " SET " + sets + " WHERE rowid=" + last) &&
                deleteRow.prepare(db(), "DELETE FROM " + table + " WHERE rowid=?1") &&
-               deleteAll.prepare(db(), "DELETE FROM " + table);
+               deleteAll.prepare(db(), "DELETE FROM " + table) &&
+               dataVersion.prepare(db(), "PRAGMA " + schema + ".data_version");
     }
     void finalizeStatements() {
-        for (Statement *s : {&insert, &updateRow, &deleteRow, &deleteAll}) s->finalize();
+        for (Statement *s : {&insert, &updateRow, &deleteRow, &deleteAll, &dataVersion}) s->finalize();
         updateField.clear();
     }
 
@@ -452,6 +468,7 @@ struct RecordEngine::File {
         const sqlite3_int64 current = wasOnRecord ? rowids[size_t(pos)] : 0;
         cells.swap(newCells);
         rowids = std::move(newRowids);
+        noteVersion();
         marked.assign(rowids.size(), 0);
         // The rowids were read in ascending order.
         const auto at = std::lower_bound(rowids.begin(), rowids.end(), current);
@@ -466,6 +483,7 @@ struct RecordEngine::Impl {
     File *current = nullptr;   // null: no file or an alias that is not open
     int writesBeforeFault = -1;
     WriteFault fault = WriteFault::Statement;
+    OutsideWriteHandler outsideWrite;
 
     File *find(const QString &alias) const {
         for (const auto &f : files)
@@ -533,6 +551,7 @@ struct RecordEngine::Impl {
             bool ok = c->db && (main || Attach(c->db, g->path, g->schema));
             ok = ok && g->useRollbackJournal() && g->prepareStatements();
             if (ok) {
+                g->noteVersion();   // a file opened anew starts its data version anew
                 c->attached += !main;
                 continue;
             }
@@ -565,8 +584,22 @@ struct RecordEngine::Impl {
         Connection &c = *f.conn;
         if (c.inTransaction && sqlite3_get_autocommit(c.db)) rolledBack(c);
         if (!c.inTransaction) c.inTransaction = Exec(c.db, "BEGIN");
-        f.written = f.written || c.inTransaction;
-        return c.inTransaction;
+        if (!c.inTransaction) {
+            LogFailure("beginning a transaction", f.path, c.db);
+            return false;
+        }
+        // Before the file's first write of a transaction (whose read lock then keeps others out
+        // until the commit): a change committed by another process since memory was read is
+        // never overwritten. The write is refused, memory reads the file as it is now, and the
+        // program is told.
+        if (!f.written && f.changedOutside()) {
+            qWarning("record file %s: changed by another program; the write is refused", qUtf8Printable(f.path));
+            f.load();
+            if (outsideWrite) outsideWrite(f.alias);
+            return false;
+        }
+        f.written = true;
+        return true;
     }
 
     // The connection's transaction is gone (rolled back by SQLite or here): every file that it
@@ -948,6 +981,8 @@ std::vector<FieldDecl> RecordEngine::Fields(const QString &alias) const {
 }
 
 void RecordEngine::SetUnknownFieldHandler(UnknownFieldHandler handler) { UnknownField() = std::move(handler); }
+
+void RecordEngine::SetOutsideWriteHandler(OutsideWriteHandler handler) { d->outsideWrite = std::move(handler); }
 
 void RecordEngine::FailWritesAfterForTests(int writes, WriteFault fault) {
     d->writesBeforeFault = writes;

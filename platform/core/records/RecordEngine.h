@@ -88,6 +88,13 @@ public:
     using UnknownFieldHandler = std::function<void(const QString &alias, const QString &field)>;
     static void SetUnknownFieldHandler(UnknownFieldHandler handler);
 
+    // Called when a write is refused because another process has changed the file since the
+    // engine read it (the lock on the data folder keeps out only those who respect it): the
+    // write changes nothing (AddRecord and ModifyRecord return false), and the file's records
+    // are read again as they are on disk, so that the next write starts from them.
+    using OutsideWriteHandler = std::function<void(const QString &alias)>;
+    void SetOutsideWriteHandler(OutsideWriteHandler handler);
+
     // Tests only: after `writes` more write statements have succeeded (an add, a modify, a
     // field write, each record a purge deletes, an empty), every later one fails, until this
     // is called again with a negative number. Statement: the failing statement alone is
