@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "app/BasicSettings.h"
+#include "app/CommitOnIdle.h"
 #include "app/CoreRecords.h"
 #include "app/GridSetUp.h"
 #include "app/Hooks.h"
@@ -108,10 +109,18 @@ MainWindow::MainWindow(LoginWindow *login) : QWidget(nullptr, Qt::Window), login
     ConnectPages();
     时钟1->start();
     超文本浏览框1->setAddress(BasicSettings().SidePanelAddress());
+    // After a failed commit the list on screen may show changes that were dropped: it is filled
+    // again from the files (the stock page's totals come from the ledger list too).
+    SetRefillAfterFailedCommit([this] {
+        const Page shown = Page(高级选择夹1->currentIndex());
+        if (shown == Page::Stock) CallHook(HooksOf(Page::Ledger).refresh);
+        CallHook(HooksOf(shown).refresh);
+    });
     OnMainWindowCreated();
 }
 
 MainWindow::~MainWindow() {
+    SetRefillAfterFailedCommit(nullptr);
     if (g_mainWindow == this) g_mainWindow = nullptr;
     if (LedgerGridRef() == 账务表格) LedgerGridRef() = nullptr;
 }
@@ -487,7 +496,7 @@ void MainWindow::OnMainMenuReloginClick() {
         store.WriteField(UserAccount::Remember, Value(QString()));
         store.WriteField(UserAccount::AutoLogin, Value(QString()));
     }
-    store.CommitAll();
+    CommitChanges(store);
     closing_ = true;
     hide();
     deleteLater();   // no close query: the login's wait returns once this window is gone

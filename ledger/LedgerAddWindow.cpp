@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include "app/CommitOnIdle.h"
 #include "app/GridSetUp.h"
 #include "app/Program.h"
 #include "ledger/CalculatorWindow.h"
@@ -94,6 +95,8 @@ void LedgerAddWindow::OnLedgerAddConfirmClick() {
         TheDesktop().MessageBox(QStringLiteral("添加记录出错!"));
         return;
     }
+    // Saved before it is shown as done: a failed save is told instead (the list filled again).
+    if (!CommitChanges(store)) return;
     // The new row goes directly above the blank row, whether or not the saved filter lists
     // the entry; the refresh when the window closes settles the list.
     if (Grid *grid = LedgerGridRef(); grid && grid->rowCount() >= 1) {

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "app/CommitOnIdle.h"
 #include "app/GridSetUp.h"
 #include "app/Program.h"
 #include "ledger/LedgerList.h"
@@ -143,7 +144,8 @@ void LedgerEditWindow::SetLedgerEntryState(int recordNumber, const QString &stat
 }
 
 void LedgerEditWindow::FinishLedgerEdit() {
-    ShowSuccessNote(标签6, QStringLiteral("操作已成功"));
+    // Saved before it is shown as done: a failed save is told instead (the list filled again).
+    if (CommitChanges(Store())) ShowSuccessNote(标签6, QStringLiteral("操作已成功"));
     accept();
 }
 

@@ -74,7 +74,7 @@ int main(int argc, char **argv) {
         rc = app.exec();
         delete login;   // still there when a signal ended the loop
     }
-    program.store.CommitAll();
+    lhj::CommitChanges(program.store);
     lhj::SetProgram(nullptr);
     return rc;
 }

@@ -14,6 +14,7 @@
 
 #include "app/CommitOnIdle.h"
 #include "program/RecordFiles.h"
+#include "support/FullDisk.h"
 #include "support/ScriptedDesktop.h"
 #include "support/TempProgram.h"
 
@@ -231,6 +232,28 @@ private slots:
         QCOMPARE(desktop.messageTexts().size(), 1);
     }
 
+    // A full disk: a write is refused at once (the journal cannot be written), memory and
+    // file keep what they had, and once there is room again writes go on.
+    void aFullDiskRefusesTheWrite() {
+        ScriptedDesktop desktop;
+        TempProgram p(TempProgram::Data::None);
+        FullDisk disk(p.dir());
+        QVERIFY(p.store().CreateDataFolderIfMissing());
+        p.fill("账务", {{"日常", p.day(2009, 3, 5), "工资", "进账", 100.0, "", "正常"}});
+        p.open();
+        RecordStore &store = p.store();
+        store.SelectRecordFile("账务");
+        const QByteArray before = ReadBytes(p.filePath("账务"));
+        disk.fill();
+        QVERIFY(!store.AddRecord({Value("日常")}));
+        QVERIFY(store.CommitAll());
+        QCOMPARE(store.RecordCount(), 1);
+        QCOMPARE(ReadBytes(p.filePath("账务")), before);
+        disk.free();
+        QVERIFY(store.AddRecord({Value("日常")}));
+        QCOMPARE(p.texts("账务").size(), 2);
+    }
+
     // After a failure the closed aliases select a null file: an add meant for 项目 never lands
     // in the file that was selected before.
     void aClosedAliasNeverReachesAnotherFile() {
@@ -390,6 +413,39 @@ private slots:
         QTimer::singleShot(20, &loop, &QEventLoop::quit);
         loop.exec();
         QCOMPARE(onDisk(), 1);
+    }
+
+    // A commit that fails when the loop waits is told once (our own message) and the list
+    // refilled; the next action is committed as usual.
+    void aFailedIdleCommitIsTold() {
+        ScriptedDesktop desktop;
+        TempProgram p;
+        p.open();
+        QObject context;
+        InstallCommitOnIdle(p.store(), &context);
+        int refills = 0;
+        SetRefillAfterFailedCommit([&] { ++refills; });
+        RecordStore &s = p.store();
+        s.SelectRecordFile("记事本");
+        s.FailWritesAfterForTests(0, RecordEngine::WriteFault::Commit);
+        QVERIFY(s.AddRecord({Value("日常"), Value("一")}));
+        QVERIFY(s.AddRecord({Value("日常"), Value("二")}));
+        const auto waitForTheUser = [] {
+            QEventLoop loop;
+            QTimer::singleShot(30, &loop, &QEventLoop::quit);
+            loop.exec();
+        };
+        waitForTheUser();
+        QCOMPARE(desktop.messageTexts(), QStringList({"数据保存失败,刚才的操作没有保存"}));
+        QCOMPARE(desktop.messageBoxes.front().flags, 0x10);
+        QCOMPARE(refills, 1);
+        QCOMPARE(s.RecordCount(), 0);
+        s.FailWritesAfterForTests(-1);
+        QVERIFY(s.AddRecord({Value("日常"), Value("三")}));
+        waitForTheUser();
+        QCOMPARE(desktop.messageTexts().size(), 1);
+        SetRefillAfterFailedCommit(nullptr);
+        QCOMPARE(p.texts("记事本").size(), 1);
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "LedgerWindowsFixture.h"
+#include "app/CommitOnIdle.h"
 #include "ledger/LedgerAddWindow.h"
 #include "ledger/LedgerEditWindow.h"
 #include "ui/DateBox.h"
@@ -60,6 +61,7 @@ private slots:
     void addKeysNeitherPressButtonsNorTypeLetters();
     void addRecordFailureWritesNothing();
     void addPauseTakesNoInput();
+    void changesThatCannotBeSavedNeverLookSaved();
     void addedEntryOutsideFilterGoesAtClose();
     void addAfterGridSetUpRebuildsFixedRows();
     void editLoadsEntry();
@@ -183,6 +185,31 @@ void TestLedgerWindows::addRecordFailureWritesNothing() {
     });
     QCOMPARE(f.desktop.pauses, QList<int>());
     QCOMPARE(f.program.records(QStringLiteral("账务")).size(), size_t(3));
+}
+
+// Every commit fails (as on a failing disk): three adds and a settle each show the failure
+// instead of "操作已成功", the list shows what the file holds, and the program goes on.
+void TestLedgerWindows::changesThatCannotBeSavedNeverLookSaved() {
+    LedgerWindowsFixture f(ThreeEntries());
+    const QList<QStringList> before = f.rowsBelowHeader();
+    f.program.store().FailWritesAfterForTests(0, RecordEngine::WriteFault::Commit);
+    WithAddWindow([&](LedgerAddWindow *w) {
+        for (const char *amount : {"12", "13", "14"}) {
+            typeText(w->项目框, QStringLiteral("午饭"));
+            w->金额框->clear();
+            typeText(w->金额框, QString::fromLatin1(amount));
+            w->按钮1->click();
+        }
+        QCOMPARE(f.rowsBelowHeader(), before);
+        QVERIFY(w->标签6->text() != QStringLiteral("操作已成功"));
+    });
+    WithEditWindow(f, 1, [&](LedgerEditWindow *w) { w->按钮4->click(); });
+    QCOMPARE(f.desktop.messageTexts(), QStringList(4, kCommitFailedMessage));
+    QCOMPARE(f.desktop.pauses, QList<int>());
+    QCOMPARE(f.rowsBelowHeader(), before);
+    f.program.store().FailWritesAfterForTests(-1);
+    QCOMPARE(f.program.texts(QStringLiteral("账务")).size(), 3);
+    QCOMPARE(f.program.texts(QStringLiteral("账务")).at(0).at(6), QStringLiteral("正常"));
 }
 
 void TestLedgerWindows::addPauseTakesNoInput() {

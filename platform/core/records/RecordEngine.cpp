@@ -614,11 +614,18 @@ struct RecordEngine::Impl {
 
     bool commit(Connection &c) {
         if (!c.inTransaction) return true;
+        if (writesBeforeFault == 0 && fault == WriteFault::Commit) {
+            Exec(c.db, "ROLLBACK");
+            rolledBack(c);
+            return false;
+        }
         if (Exec(c.db, "COMMIT")) {
             c.inTransaction = false;
             for (File *f : filesOn(&c)) f->written = false;
             return true;
         }
+        for (File *f : filesOn(&c))
+            if (f->written) LogFailure("committing", f->path, c.db);
         // SQLite rolls back a commit that failed on a full disk or an I/O error, and keeps the
         // transaction of a busy one for the next try.
         if (sqlite3_get_autocommit(c.db)) rolledBack(c);
@@ -641,7 +648,7 @@ struct RecordEngine::Impl {
     // `f` reads them again (a purge may have deleted some records before it failed).
     bool write(File &f, Statement &s) {
         bool ok;
-        if (writesBeforeFault != 0) {
+        if (writesBeforeFault != 0 || fault == WriteFault::Commit) {
             writesBeforeFault -= writesBeforeFault > 0;
             ok = s.run();
         } else if (fault == WriteFault::Statement) {
@@ -656,6 +663,7 @@ struct RecordEngine::Impl {
             sqlite3_progress_handler(f.db(), 0, nullptr, nullptr);
         }
         if (ok) return true;
+        LogFailure("writing", f.path, f.db());
         Connection &c = *f.conn;
         if (c.inTransaction && sqlite3_get_autocommit(c.db))
             rolledBack(c);

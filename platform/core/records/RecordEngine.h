@@ -99,8 +99,9 @@ public:
     // field write, each record a purge deletes, an empty), every later one fails, until this
     // is called again with a negative number. Statement: the failing statement alone is
     // undone, the transaction goes on. Transaction: SQLite rolls the whole transaction back,
-    // as it does on a full disk or an I/O error.
-    enum class WriteFault { Statement, Transaction };
+    // as it does on a full disk or an I/O error. Commit: the statements go on, but every commit
+    // fails as one does on a full disk (its changes dropped).
+    enum class WriteFault { Statement, Transaction, Commit };
     void FailWritesAfterForTests(int writes, WriteFault fault = WriteFault::Statement);
 
 private:
