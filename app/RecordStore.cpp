@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "files/DurableFile.h"
+#include "files/Folders.h"
 #include "text/Paths.h"
 #include "ui/Desktop.h"
 

@@ -68,11 +68,9 @@ int CreateTemporary(const QByteArray &target, FileMode mode, QByteArray &temp) {
     return -1;
 }
 
-}   // namespace
-
-void FailReplaceStepForTests(ReplaceStep step) { g_failingStep = step; }
-
-bool SyncFolder(const QString &path) {
+// The folder's entries on disk (files/Folders.h has the same for the layers above; the settings
+// reader below them cannot use it).
+bool SyncParentFolder(const QString &path) {
     if (Fails(ReplaceStep::FolderSync)) {
         errno = EIO;
         return false;
@@ -85,6 +83,10 @@ bool SyncFolder(const QString &path) {
     errno = code;
     return synced;
 }
+
+}   // namespace
+
+void FailReplaceStepForTests(ReplaceStep step) { g_failingStep = step; }
 
 bool ReplaceFileDurably(const QString &path, const QByteArray &bytes, FileMode mode, QString *error) {
     const QByteArray target = ReplacedFile(QFile::encodeName(path));
@@ -114,7 +116,7 @@ bool ReplaceFileDurably(const QString &path, const QByteArray &bytes, FileMode m
     if (closed != 0) return abandon("cannot close", errno);
     if (Fails(ReplaceStep::Rename) || ::rename(temp.constData(), target.constData()) != 0)
         return abandon("cannot rename", Fails(ReplaceStep::Rename) ? EIO : errno);
-    if (!SyncFolder(QFileInfo(QFile::decodeName(target)).absolutePath()))
+    if (!SyncParentFolder(QFileInfo(QFile::decodeName(target)).absolutePath()))
         return SetError(error, "cannot sync the folder");
     return true;
 }

@@ -21,9 +21,6 @@ enum class FileMode {
 // not known to survive a crash).
 bool ReplaceFileDurably(const QString &path, const QByteArray &bytes, FileMode mode, QString *error = nullptr);
 
-// Syncs a folder, so that files created, renamed or removed in it survive a crash.
-bool SyncFolder(const QString &path);
-
 struct FileRead {
     enum Status { Read, Missing, Refused };
     Status status = Missing;

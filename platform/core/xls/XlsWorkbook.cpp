@@ -7,7 +7,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "files/DurableFile.h"
+#include "text/DurableFile.h"
 #include "xls/CompoundFile.h"
 #include "xls/LittleEndian.h"
 
