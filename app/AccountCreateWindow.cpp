@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/CommitOnIdle.h"
 #include "app/CoreRecords.h"
 #include "app/LoginWindow.h"
 #include "app/Program.h"
@@ -62,7 +63,7 @@ void AccountCreateWindow::OnAccountCreateClick() {
         return;
     }
     if (login_) login_->FillLoginAccount();
-    TheDesktop().MessageBox(QStringLiteral("创建完毕"));
+    ShowNoteWhenSaved(QStringLiteral("创建完毕"));
     accept();
 }
 
@@ -78,7 +79,7 @@ void AccountCreateWindow::OnAccountDeleteClick() {
     Store().DeleteRecord();
     Store().PurgeDeletedRecords();
     UpdateAccountButtons();
-    TheDesktop().MessageBox(QStringLiteral("成功删除"));
+    ShowNoteWhenSaved(QStringLiteral("成功删除"));
     accept();
 }
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "app/Categories.h"
+#include "app/CommitOnIdle.h"
 #include "app/Hooks.h"
 #include "app/MainWindow.h"
 #include "app/ModalWindow.h"
@@ -115,7 +116,7 @@ void CategoryWindow::OnCategoryDeleteClick() {
 void CategoryWindow::RefreshAfterCategoryChange() {
     FillCategoryList(CurrentBookName());
     CallHook(Hooks().FillLedgerGridForCategory, 编辑框1->text());
-    TheDesktop().MessageBox(QStringLiteral("操作已成功"));
+    ShowNoteWhenSaved(QStringLiteral("操作已成功"));
 }
 
 void OpenCategoryWindow() { RunModalWindow(new CategoryWindow(ModalWindowParent())); }

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include "app/Program.h"
 #include "ui/Desktop.h"
 
 namespace lhj {
@@ -28,6 +29,12 @@ bool CommitChanges(RecordEngine &engine) {
     if (engine.CommitAll()) return true;
     ReportFailedCommit();
     return false;
+}
+
+bool ShowNoteWhenSaved(const QString &note) {
+    if (!CommitChanges(Store())) return false;
+    TheDesktop().MessageBox(note);
+    return true;
 }
 
 void InstallCommitOnIdle(RecordEngine &engine, QObject *context) {

@@ -24,6 +24,11 @@ void InstallCommitOnIdle(RecordEngine &engine, QObject *context = nullptr);
 // a success note commits first and shows the note only when this succeeded.
 bool CommitChanges(RecordEngine &engine);
 
+// The success note of a user action: the action's changes are committed first, and the note
+// (an OK box without a title) shows only when that succeeded; otherwise the failure is reported
+// instead. Returns whether the changes are saved.
+bool ShowNoteWhenSaved(const QString &note);
+
 // Shows kCommitFailedMessage (one OK box with the stop icon) and refills the lists that may show
 // the dropped changes; the program goes on.
 void ReportFailedCommit();

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/CommitOnIdle.h"
 #include "app/ModalWindow.h"
 #include "app/Program.h"
 #include "books/BookPages.h"
@@ -58,18 +59,18 @@ void BookmarkEditWindow::OnBookmarkEditAddClick() {
     }
     if (!BookmarkBook().addRecord(BoxValues(), QStringLiteral("记录添加出错,请怀程序作者联系"))) return;
     FillBookmarkGrid();
-    TheDesktop().MessageBox(QStringLiteral("操作已成功"));
+    ShowNoteWhenSaved(QStringLiteral("操作已成功"));
 }
 
 void BookmarkEditWindow::OnBookmarkEditModifyClick() {
     if (!BookmarkBook().modifyRecord(EditedBookmarkRecordNumber(), BoxValues())) return;
-    TheDesktop().MessageBox(QStringLiteral("修改成功"));
+    ShowNoteWhenSaved(QStringLiteral("修改成功"));
     accept();
 }
 
 void BookmarkEditWindow::OnBookmarkEditDeleteClick() {
     if (!BookmarkBook().deleteRecord(EditedBookmarkRecordNumber())) return;
-    TheDesktop().MessageBox(QStringLiteral("删除成功"));
+    ShowNoteWhenSaved(QStringLiteral("删除成功"));
     accept();
 }
 

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "app/CommitOnIdle.h"
 #include "app/ModalWindow.h"
 #include "app/Program.h"
 #include "books/BookPages.h"
@@ -68,18 +69,18 @@ void ContactEditWindow::OnContactEditAddClick() {
     }
     if (!ContactBook().addRecord(BoxValues(), QStringLiteral("添加记录出错!"))) return;
     FillContactGrid();
-    TheDesktop().MessageBox(QStringLiteral("添加记录成功"));
+    ShowNoteWhenSaved(QStringLiteral("添加记录成功"));
 }
 
 void ContactEditWindow::OnContactEditModifyClick() {
     if (!ContactBook().modifyRecord(EditedContactRecordNumber(), BoxValues())) return;
-    TheDesktop().MessageBox(QStringLiteral("修改成功"));
+    ShowNoteWhenSaved(QStringLiteral("修改成功"));
     accept();
 }
 
 void ContactEditWindow::OnContactEditDeleteClick() {
     if (!ContactBook().deleteRecord(EditedContactRecordNumber())) return;
-    TheDesktop().MessageBox(QStringLiteral("删除记录成功"));
+    ShowNoteWhenSaved(QStringLiteral("删除记录成功"));
     accept();
 }
 

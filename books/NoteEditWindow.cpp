@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "app/CommitOnIdle.h"
 #include "app/ModalWindow.h"
 #include "app/Program.h"
 #include "books/BookPages.h"
@@ -94,7 +95,7 @@ void NoteEditWindow::OnNoteEditDeleteClick() {
 }
 
 void NoteEditWindow::FinishNoteEdit() {
-    TheDesktop().MessageBox(QStringLiteral("操作已成功"));
+    ShowNoteWhenSaved(QStringLiteral("操作已成功"));
     accept();
 }
 

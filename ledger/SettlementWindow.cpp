@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/CommitOnIdle.h"
 #include "app/Program.h"
 #include "ledger/LedgerList.h"
 #include "ui/Controls.h"
@@ -73,7 +74,7 @@ void SettlementWindow::OnSettlementConfirmClick() {
         TheDesktop().MessageBox(QStringLiteral("修改操作失败,记录没有发生变化"));
         return;
     }
-    TheDesktop().MessageBox(QStringLiteral("结算完毕"));
+    ShowNoteWhenSaved(QStringLiteral("结算完毕"));
     close();
 }
 

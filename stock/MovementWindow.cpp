@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <map>
 
+#include "app/CommitOnIdle.h"
 #include "app/Pages.h"
 #include "app/Program.h"
 #include "stock/StockLists.h"
@@ -135,7 +136,7 @@ void MovementWindow::FinishMovementEdit() {
     const int tab = CurrentCompanyTab();
     if (tab == int(StockList::Sales)) RefreshSalesList();
     if (tab == int(StockList::Purchases)) RefreshPurchaseList();
-    TheDesktop().MessageBox(QStringLiteral("操作成功!"));
+    ShowNoteWhenSaved(QStringLiteral("操作成功!"));
     close();
 }
 

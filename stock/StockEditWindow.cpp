@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/CommitOnIdle.h"
 #include "stock/StockLists.h"
 #include "stock/StockRecords.h"
 #include "stock/StockState.h"
@@ -59,7 +60,7 @@ void StockEditWindow::OnStockEditDeleteClick() {
 
 void StockEditWindow::FinishStockEdit() {
     RefreshStockList();
-    TheDesktop().MessageBox(QStringLiteral("操作成功"));
+    ShowNoteWhenSaved(QStringLiteral("操作成功"));
     close();
 }
 

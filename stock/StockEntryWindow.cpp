@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/CommitOnIdle.h"
 #include "stock/StockBooking.h"
 #include "stock/StockCategoryCombo.h"
 #include "stock/StockLists.h"
@@ -69,7 +70,7 @@ void StockEntryWindow::OnStockEntryConfirmClick() {
         TheDesktop().MessageBox(QStringLiteral("添加记录出错!"));
         return;
     }
-    TheDesktop().MessageBox(QStringLiteral("操作成功"));
+    ShowNoteWhenSaved(QStringLiteral("操作成功"));
     RefreshPurchaseList();
 }
 

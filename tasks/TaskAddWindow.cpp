@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "app/CommitOnIdle.h"
 #include "app/Program.h"
 #include "tasks/TaskList.h"
 #include "tasks/TaskTimeText.h"
@@ -78,7 +79,7 @@ void TaskAddWindow::OnTaskAddClick() {
         TheDesktop().MessageBox(QStringLiteral("添加记录出错!"));
         return;
     }
-    TheDesktop().MessageBox(QStringLiteral("操作已成功"));
+    ShowNoteWhenSaved(QStringLiteral("操作已成功"));
     accept();
     FillTaskList();
 }

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "app/CommitOnIdle.h"
 #include "app/Program.h"
 #include "tasks/TaskList.h"
 #include "tasks/TaskRunState.h"
@@ -111,7 +112,7 @@ void TaskEditWindow::OnTaskEditDeleteClick() {
 }
 
 void TaskEditWindow::FinishTaskEdit() {
-    TheDesktop().MessageBox(QStringLiteral("操作已成功"));
+    ShowNoteWhenSaved(QStringLiteral("操作已成功"));
     accept();
     FillTaskList();
 }

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "CounterFixture.h"
+#include "app/CommitOnIdle.h"
 #include "ui/DateBox.h"
 
 using namespace lhj;
@@ -168,16 +169,18 @@ void TestStockEntry::closedFileWritesNothing() {
     QCOMPARE(page.program.records("库存"), items);
 }
 
-// Both writes of a purchase wait in one uncommitted action until the window next waits: undone
-// together, nothing of it is left in either file.
+// Both writes of a purchase are one action, committed together before its note: when that
+// commit fails, neither file holds anything of it and the failure shows in place of the note.
 void TestStockEntry::purchaseIsOneAction() {
     CounterPage page;
     const std::vector<Row> items = page.program.records("库存");
+    page.program.store().FailWritesAfterForTests(0, RecordEngine::WriteFault::Commit);
     page.withEntry([&](StockEntryWindow *w) {
         Enter(w, 0, "可乐", "C1", "10", "2.5", "4");
         w->按钮1->click();
-        page.program.store().DiscardChanges();
     });
+    page.program.store().FailWritesAfterForTests(-1);
+    QCOMPARE(page.desktop.messageTexts(), QStringList{kCommitFailedMessage});
     QCOMPARE(page.program.records("库存"), items);
     QCOMPARE(page.program.records("进销").size(), size_t(0));
 }
