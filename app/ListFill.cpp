@@ -11,6 +11,12 @@ QString NumberCell(const Grid &grid, int row, int column, const NumberText &text
     return held == text.view() ? held : text.toString();
 }
 
+const QString &NumberTexts::of(double number) {
+    auto it = texts_.find(number);
+    if (it == texts_.end()) it = texts_.emplace(number, ToText(number));
+    return *it;
+}
+
 const QString &DateTexts::of(DateTime time) {
     uint64_t bits;
     std::memcpy(&bits, &time.days, sizeof bits);

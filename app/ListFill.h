@@ -3,6 +3,7 @@
 // writes over the rows of the last fill (mostly the same records), so a cell keeps its own
 // string when it reads the same; and a list has far fewer days than rows, so each day's text is
 // made once and shared.
+#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -16,6 +17,16 @@ class Grid;
 
 // The text of a number for a cell: the cell's own string when it reads so already, else a new one.
 QString NumberCell(const Grid &grid, int row, int column, const NumberText &text);
+
+// The texts of the numbers met in one fill: prices and quantities repeat from row to row, so
+// each value is converted once and its text shared by the cells that show it.
+class NumberTexts {
+public:
+    const QString &of(double number);
+
+private:
+    QHash<double, QString> texts_;
+};
 
 // Date texts of one fill. A small table indexed by the date-time's bits keeps the texts met last;
 // a date-time that is not there is converted again (and takes its place).

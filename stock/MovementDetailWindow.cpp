@@ -1,7 +1,6 @@
 #include "stock/MovementDetailWindow.h"
 
 #include <QFileInfo>
-#include <QHash>
 #include <array>
 
 #include "app/GridSetUp.h"
@@ -42,20 +41,6 @@ QStringList DetailTotalsRow(double boughtQuantity, double soldQuantity, double s
             QStringLiteral("总利润:"),
             ToText(salesAmount - purchasesAmount)};
 }
-
-// The texts of the numbers met in one fill: prices and quantities repeat from row to row, so
-// each value is converted once and its text shared by the cells that show it.
-class NumberTexts {
-public:
-    const QString &of(double number) {
-        auto it = texts_.find(number);
-        if (it == texts_.end()) it = texts_.emplace(number, ToText(number));
-        return *it;
-    }
-
-private:
-    QHash<double, QString> texts_;
-};
 
 }   // namespace
 

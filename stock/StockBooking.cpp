@@ -1,6 +1,7 @@
 #include "stock/StockBooking.h"
 
 #include "app/Program.h"
+#include "stock/StockRecordAccess.h"
 #include "stock/StockRecords.h"
 
 namespace lhj {
@@ -12,14 +13,6 @@ bool StockFilesOpen() {
     return store.IsOpen(StockItem::Alias) && store.IsOpen(StockMovement::Alias);
 }
 
-// Makes the first stock item named `name` current; false (past the last record) when none is.
-bool FindItemNamed(const QString &name) {
-    RecordStore &store = Store();
-    store.SelectRecordFile(StockItem::Alias);
-    store.GoFirstRecord();
-    return store.FindRecord([&] { return store.ReadField(StockItem::Name).toText() == name; });
-}
-
 // The end of an action: a failed write leaves nothing of it in either file.
 Booking Finish(bool written) {
     if (written) return Booking::Booked;
@@ -29,19 +22,9 @@ Booking Finish(bool written) {
 
 }   // namespace
 
-FieldValues InStoredOrder(const QString &alias, const std::vector<std::pair<QString, Value>> &fields) {
-    const std::vector<FieldDecl> stored = Store().Fields(alias);
-    FieldValues values(stored.size(), Omitted);
-    for (const auto &[name, value] : fields) {
-        for (size_t i = 0; i < stored.size(); ++i)
-            if (stored[i].name == name) values[i] = value;
-    }
-    return values;
-}
-
 Booking BookSale(const Sale &sale) {
     if (!StockFilesOpen()) return Booking::FilesClosed;
-    if (!FindItemNamed(sale.name)) return Booking::NoSuchGoods;
+    if (FindStockItem(sale.name) == 0) return Booking::NoSuchGoods;
 
     RecordStore &store = Store();
     using I = StockItem;
@@ -68,7 +51,7 @@ Booking BookPurchase(const Purchase &purchase) {
 
     RecordStore &store = Store();
     using I = StockItem;
-    const bool found = FindItemNamed(purchase.name);
+    const bool found = FindStockItem(purchase.name) != 0;
     const double stock = purchase.quantity + (found ? store.ReadField(I::Quantity).toNumber() : 0.0);
     const double outlay = purchase.paid + (found ? store.ReadField(I::MoneyOut).toNumber() : 0.0);
     const FieldValues item = InStoredOrder(I::Alias, {{I::Category, purchase.category},

@@ -4,10 +4,7 @@
 // the action in both files (Store().DiscardChanges()), so that the two files are committed
 // together with all of it or with none of it. The caller refreshes its list on Booked only.
 #include <QString>
-#include <utility>
-#include <vector>
 
-#include "records/Value.h"
 #include "text/DateTime.h"
 
 namespace lhj {
@@ -49,9 +46,5 @@ struct Purchase {
 // with 库存 = quantity and 出账 = paid. 进账 is never written. A movement "进货" with every
 // value of the purchase is appended.
 Booking BookPurchase(const Purchase &purchase);
-
-// The given field values placed in the stored order of the open file `alias`, every other field
-// omitted: the values of AddRecord and ModifyRecord for a file addressed by field name.
-FieldValues InStoredOrder(const QString &alias, const std::vector<std::pair<QString, Value>> &fields);
 
 }   // namespace lhj

@@ -1,10 +1,19 @@
 #include "stock/StockRecordAccess.h"
 
 #include "app/Program.h"
-#include "stock/StockBooking.h"
 #include "stock/StockRecords.h"
 
 namespace lhj {
+
+FieldValues InStoredOrder(const QString &alias, const std::vector<std::pair<QString, Value>> &fields) {
+    const std::vector<FieldDecl> stored = Store().Fields(alias);
+    FieldValues values(stored.size(), Omitted);
+    for (const auto &[name, value] : fields) {
+        for (size_t i = 0; i < stored.size(); ++i)
+            if (stored[i].name == name) values[i] = value;
+    }
+    return values;
+}
 
 bool ModifyFieldsByName(const QString &alias, const NamedValues &fields) {
     RecordStore &store = Store();
