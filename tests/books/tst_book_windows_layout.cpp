@@ -1,10 +1,6 @@
 // The six windows of the record books as drawn in the program's font: caption, size, the texts
 // of their labels and buttons, every control inside its window, none overlapping another and
 // every text fitting its control. With LHJ_SCREENSHOT_DIR set, each window is saved there as a PNG.
-#include <QAbstractButton>
-#include <QFontDatabase>
-#include <QLabel>
-#include <QMap>
 
 #include "BookPageFixture.h"
 #include "books/BookmarkEditWindow.h"
@@ -13,43 +9,17 @@
 #include "books/ContactFindWindow.h"
 #include "books/NoteEditWindow.h"
 #include "books/NoteFindWindow.h"
+#include "support/WindowLayout.h"
 
 using namespace lhj;
 using namespace lhj::test;
 
 namespace {
 
-// The text of every named label and button.
-QMap<QString, QString> Texts(const QList<QWidget *> &controls) {
-    QMap<QString, QString> texts;
-    for (QWidget *c : controls) {
-        if (auto *label = qobject_cast<QLabel *>(c)) texts[c->objectName()] = label->text();
-        if (auto *button = qobject_cast<QAbstractButton *>(c)) texts[c->objectName()] = button->text();
-    }
-    return texts;
-}
-
-void CheckWindow(QDialog *window, const QString &caption, QSize size, const QMap<QString, QString> &texts) {
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+void CheckWindow(QDialog *window, const QString &caption, QSize size, const ControlTexts &texts) {
     QCOMPARE(window->windowTitle(), caption);
     QCOMPARE(window->size(), size);
-    QList<QWidget *> controls;
-    for (QWidget *child : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (!child->objectName().isEmpty()) controls << child;
-    QCOMPARE(Texts(controls), texts);
-    for (QWidget *c : controls) {
-        QVERIFY2(window->rect().contains(c->geometry()), qPrintable(c->objectName()));
-        const QString text = texts.value(c->objectName());
-        const int room = c->width() - (qobject_cast<QAbstractButton *>(c) ? 6 : 0);
-        QVERIFY2(c->fontMetrics().horizontalAdvance(text) <= room, qPrintable(c->objectName()));
-        for (QWidget *other : controls)
-            QVERIFY2(other == c || !c->geometry().intersects(other->geometry()),
-                     qPrintable(c->objectName() + " / " + other->objectName()));
-    }
-    const QString dir = qEnvironmentVariable("LHJ_SCREENSHOT_DIR");
-    if (!dir.isEmpty()) QVERIFY(window->grab().save(dir + u'/' + window->metaObject()->className() + ".png"));
-    window->close();
+    QCOMPARE(CheckWindowLayout(window), texts);
 }
 
 }   // namespace
@@ -58,11 +28,7 @@ class TestBookWindowsLayout : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        const QString family = QStringLiteral("WenQuanYi Micro Hei");
-        if (!QFontDatabase::families().contains(family)) QSKIP("the program's font is not installed");
-        QFont font(family);
-        font.setPixelSize(12);
-        QApplication::setFont(font);
+        if (!UseProgramFont()) QSKIP("the program's font is not installed");
     }
 
     void windows() {

@@ -1,11 +1,7 @@
 // The ledger windows as drawn in the program's font: every control lies inside its window,
 // no two controls overlap and every caption fits its control. With LHJ_SCREENSHOT_DIR set, each
 // window is also saved there as a PNG.
-#include <QAbstractButton>
 #include <QComboBox>
-#include <QFont>
-#include <QFontDatabase>
-#include <QLabel>
 #include <QLineEdit>
 
 #include "LedgerWindowsFixture.h"
@@ -15,44 +11,10 @@
 #include "ledger/LedgerFilterWindow.h"
 #include "ledger/LedgerItemWindow.h"
 #include "ledger/SettlementWindow.h"
+#include "support/WindowLayout.h"
 
 using namespace lhj;
 using namespace lhj::test;
-
-namespace {
-
-QString CaptionOf(QWidget *w) {
-    if (auto *label = qobject_cast<QLabel *>(w)) return label->text();
-    if (auto *button = qobject_cast<QAbstractButton *>(w)) return button->text();
-    return QString();
-}
-
-void CheckLayout(QDialog *window, const QString &file) {
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    const QRect inside = window->rect();
-    QList<QWidget *> controls;
-    for (QWidget *child : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (!child->objectName().isEmpty() && child->isVisible()) controls << child;
-    QVERIFY(controls.size() >= 6);
-    for (QWidget *c : controls) {
-        QVERIFY2(inside.contains(c->geometry()), qPrintable(c->objectName()));
-        const QString caption = CaptionOf(c);
-        if (!caption.isEmpty()) {
-            const int room = c->width() - (qobject_cast<QAbstractButton *>(c) ? 6 : 0);
-            QVERIFY2(c->fontMetrics().horizontalAdvance(caption) <= room, qPrintable(c->objectName()));
-        }
-        for (QWidget *other : controls)
-            if (other != c && other->objectName() != QStringLiteral("标签6"))
-                QVERIFY2(!c->geometry().intersects(other->geometry()),
-                         qPrintable(c->objectName() + QStringLiteral(" / ") + other->objectName()));
-    }
-    const QString dir = qEnvironmentVariable("LHJ_SCREENSHOT_DIR");
-    if (!dir.isEmpty()) QVERIFY(window->grab().save(dir + u'/' + file));
-    window->close();
-}
-
-}   // namespace
 
 class TestLedgerWindowsLayout : public QObject {
     Q_OBJECT
@@ -62,11 +24,7 @@ private slots:
 };
 
 void TestLedgerWindowsLayout::initTestCase() {
-    const QString family = QStringLiteral("WenQuanYi Micro Hei");
-    if (!QFontDatabase::families().contains(family)) QSKIP("the program's font is not installed");
-    QFont font(family);
-    font.setPixelSize(12);
-    QApplication::setFont(font);
+    if (!UseProgramFont()) QSKIP("the program's font is not installed");
 }
 
 void TestLedgerWindowsLayout::windows() {
@@ -76,18 +34,18 @@ void TestLedgerWindowsLayout::windows() {
     LedgerAddWindow add(nullptr);
     add.项目框->setEditText(QStringLiteral("工资"));
     add.金额框->setText(QStringLiteral("1000"));
-    CheckLayout(&add, QStringLiteral("LedgerAddWindow.png"));
+    CheckWindowLayout(&add, {}, {QStringLiteral("标签6")});
     f.grid().setCursorCell(1, 0);
     LedgerEditWindow edit(1, nullptr);
-    CheckLayout(&edit, QStringLiteral("LedgerEditWindow.png"));
+    CheckWindowLayout(&edit);
     SettlementWindow settlement(nullptr);
-    CheckLayout(&settlement, QStringLiteral("SettlementWindow.png"));
+    CheckWindowLayout(&settlement);
     LedgerFilterWindow filter(nullptr);
-    CheckLayout(&filter, QStringLiteral("LedgerFilterWindow.png"));
+    CheckWindowLayout(&filter);
     LedgerItemWindow items(nullptr);
-    CheckLayout(&items, QStringLiteral("LedgerItemWindow.png"));
+    CheckWindowLayout(&items);
     CalculatorWindow calculator(add.金额框, nullptr);
-    CheckLayout(&calculator, QStringLiteral("CalculatorWindow.png"));
+    CheckWindowLayout(&calculator);
 }
 
 QTEST_MAIN(TestLedgerWindowsLayout)

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QStringList>
 #include <QTest>
+#include <QToolButton>
 
 #include "app/Categories.h"
 #include "core/xls/XlsTestHelpers.h"

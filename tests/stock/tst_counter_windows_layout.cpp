@@ -2,54 +2,24 @@
 // of their labels and buttons, every control inside its window (the sale's controls inside the
 // frame 外形框1), none overlapping another and every text fitting its control. With
 // LHJ_SCREENSHOT_DIR set, each window is saved there as a PNG.
-#include <QAbstractButton>
-#include <QFontDatabase>
-#include <QLabel>
-#include <QMap>
-#include <QToolButton>
+
+#include <QFrame>
 
 #include "StockPageFixture.h"
 #include "stock/SalesCounterWindow.h"
 #include "stock/StockEntryWindow.h"
+#include "support/WindowLayout.h"
 
 using namespace lhj;
 using namespace lhj::test;
 
 namespace {
 
-using Texts = QMap<QString, QString>;
-
-// The named controls lying directly on `parent`, each inside it, none overlapping another, every
-// label's and button's text fitting; their texts are added to `texts`.
-void CheckControlsOn(QWidget *parent, Texts &texts) {
-    QList<QWidget *> controls;
-    for (QWidget *child : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (!child->objectName().isEmpty()) controls << child;
-    for (QWidget *c : controls) {
-        QString text;
-        if (auto *label = qobject_cast<QLabel *>(c)) text = texts[c->objectName()] = label->text();
-        if (auto *button = qobject_cast<QAbstractButton *>(c)) text = texts[c->objectName()] = button->text();
-        QVERIFY2(parent->rect().contains(c->geometry()), qPrintable(c->objectName()));
-        const int room = c->width() - (qobject_cast<QAbstractButton *>(c) ? 6 : 0);
-        QVERIFY2(c->fontMetrics().horizontalAdvance(text) <= room, qPrintable(c->objectName()));
-        for (QWidget *other : controls)
-            QVERIFY2(other == c || !c->geometry().intersects(other->geometry()),
-                     qPrintable(c->objectName() + " / " + other->objectName()));
-    }
-}
-
 void CheckWindow(QDialog *window, const QString &caption, QSize size, const QList<QWidget *> &surfaces,
-                 const Texts &expected) {
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+                 const ControlTexts &texts) {
     QCOMPARE(window->windowTitle(), caption);
     QCOMPARE(window->size(), size);
-    Texts texts;
-    for (QWidget *surface : surfaces) CheckControlsOn(surface, texts);
-    QCOMPARE(texts, expected);
-    const QString dir = qEnvironmentVariable("LHJ_SCREENSHOT_DIR");
-    if (!dir.isEmpty()) QVERIFY(window->grab().save(dir + u'/' + window->metaObject()->className() + ".png"));
-    window->close();
+    QCOMPARE(CheckWindowLayout(window, surfaces), texts);
 }
 
 }   // namespace
@@ -58,11 +28,7 @@ class TestCounterWindowsLayout : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        const QString family = QStringLiteral("WenQuanYi Micro Hei");
-        if (!QFontDatabase::families().contains(family)) QSKIP("the program's font is not installed");
-        QFont font(family);
-        font.setPixelSize(12);
-        QApplication::setFont(font);
+        if (!UseProgramFont()) QSKIP("the program's font is not installed");
     }
 
     void windows() {
@@ -87,7 +53,7 @@ private slots:
                      {"标签8", "客户实付:"},
                      {"按钮2", "找零"}});
         StockEntryWindow entry(nullptr);
-        CheckWindow(&entry, "库存录入", {304, 350}, {&entry},
+        CheckWindow(&entry, "库存录入", {304, 350}, QList<QWidget *>{&entry},
                     {{"标签1", "库存分类:"},
                      {"标签2", "进货时间:"},
                      {"标签3", "进货名称:"},
