@@ -16,6 +16,7 @@ namespace lhj {
 class Grid;
 
 // The text of a number for a cell: the cell's own string when it reads so already, else a new one.
+// (A fill that writes its rows with Grid::setRowCells hands it the NumberText itself.)
 QString NumberCell(const Grid &grid, int row, int column, const NumberText &text);
 
 // The texts of the numbers met in one fill: prices and quantities repeat from row to row, so
@@ -26,6 +27,27 @@ public:
 
 private:
     QHash<double, QString> texts_;
+};
+
+// Whether the texts of a field, read through its handle (RecordEngine::ReadText), equal one
+// text: the engine hands out one string for a text repeated down a column, so a string met
+// before is known by where it is, without comparing its characters again. For a walk that
+// writes nothing (a list fill): a write may put another text where one was.
+class TextMatch {
+public:
+    explicit TextMatch(const QString &text) : text_(text) {}
+    bool operator()(const QString &read) {
+        if (&read == equal_) return true;
+        if (&read == different_) return false;
+        const bool same = read == text_;
+        (same ? equal_ : different_) = &read;
+        return same;
+    }
+
+private:
+    const QString &text_;
+    const QString *equal_ = nullptr;
+    const QString *different_ = nullptr;
 };
 
 // Date texts of one fill. A small table indexed by the date-time's bits keeps the texts met last;

@@ -43,10 +43,11 @@ void LedgerItemWindow::FillLedgerItemList() {
     store.GoFirstRecord();
     超级列表框1->clear();
     const QString category = 编辑框2->text();
+    const LedgerItemFields field(store);
     for (; !store.IsPastLastRecord(); store.SkipRecords(1)) {
-        if (store.ReadField(LedgerItem::Category).toText() != category) continue;
+        if (store.ReadText(field.category) != category) continue;
         const int item = 超级列表框1->appendItem(ToText(store.CurrentRecordNumber()));
-        超级列表框1->setCellText(item, 1, store.ReadField(LedgerItem::Item).toText());
+        超级列表框1->setCellText(item, 1, store.ReadText(field.item));
     }
 }
 

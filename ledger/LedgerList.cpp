@@ -1,7 +1,6 @@
 #include "ledger/LedgerList.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -43,25 +42,22 @@ void WriteTotalsRow(Grid &grid, int row) {
 }
 
 // The seven cells of a listed entry from the current record of "账务".
-void WriteEntryCells(Grid &grid, int row, QString nature, QString state, const QString &time, double amount) {
-    RecordStore &store = Store();
-    std::array<QString, kLedgerColumns> cells{NumberCell(grid, row, 0, NumberText(store.CurrentRecordNumber())),
-                                              time,
-                                              store.ReadField(LedgerEntry::Item).toText(),
-                                              NumberCell(grid, row, 3, NumberText(amount)),
-                                              store.ReadField(LedgerEntry::Remark).toText(),
-                                              std::move(nature),
-                                              std::move(state)};
-    grid.moveRowTexts(row, cells);
+void WriteEntryCells(Grid &grid, int row, const LedgerEntryFields &field, const QString &time, const QString &nature,
+                     double amount) {
+    const RecordStore &store = Store();
+    grid.setRowCells(row, {NumberText(store.CurrentRecordNumber()), time, store.ReadText(field.item),
+                           NumberText(amount), store.ReadText(field.remark), nature, store.ReadText(field.state)});
 }
 
-void AddToTotals(const QString &nature, double amount) {
+void AddToTotals(bool moneyIn, double amount) {
     LedgerPageTotals &t = TheLedgerList().totals;
-    if (EntryNature::IsMoneyIn(nature))
+    if (moneyIn)
         t.moneyIn += amount;
     else
         t.moneyOut += amount;
 }
+
+void AddToTotals(const QString &nature, double amount) { AddToTotals(EntryNature::IsMoneyIn(nature), amount); }
 
 bool IsNoUpperBound(DateTime end) { return end.days == 0.0 || end == kEmptyDate; }
 
@@ -104,27 +100,30 @@ void FillLedgerGrid(DateTime start, DateTime end, const QString &category, const
     TheLedgerList().totals = LedgerPageTotals{};
     // The rows of the last fill are written over in place and the rest cut at the end: the
     // texts they held are let go one row at a time, where their memory serves the next row.
-    if (grid->rowCount() < 1) grid->setRowCount(1);
+    // There are rows for every entry from the start (those not used go at the end).
+    grid->setRowCount(std::max(grid->rowCount(), store.RecordCount() + 1));
     int row = 0;   // the last row written
     const bool upperBound = !IsNoUpperBound(end);
+    const DateTimeBound from(start), to(end);
     DateTexts dates;
+    const LedgerEntryFields field(store);
+    TextMatch inCategory(category), ofItem(item), ofNature(nature), inState(state), moneyIn(EntryNature::In);
     {
         LoadProgress progress(store.RecordCount());
         for (; !store.IsPastLastRecord(); store.SkipRecords(1)) {
             progress.setPosition(store.CurrentRecordNumber());
-            const DateTime time = store.ReadField(LedgerEntry::Time).toDateTime();
-            if (CompareDateTime(time, start) < 0) continue;
-            if (upperBound && CompareDateTime(time, end) > 0) continue;
-            if (!category.isEmpty() && store.ReadField(LedgerEntry::Category).toText() != category) continue;
-            if (!item.isEmpty() && store.ReadField(LedgerEntry::Item).toText() != item) continue;
-            QString entryNature = store.ReadField(LedgerEntry::Nature).toText();
-            if (!nature.isEmpty() && entryNature != nature) continue;
-            QString entryState = store.ReadField(LedgerEntry::State).toText();
-            if (!state.isEmpty() && entryState != state) continue;
-            const double amount = store.ReadField(LedgerEntry::Amount).toNumber();
-            AddToTotals(entryNature, amount);
+            const DateTime time = store.ReadDateTime(field.time);
+            if (from.compare(time) < 0) continue;
+            if (upperBound && to.compare(time) > 0) continue;
+            if (!category.isEmpty() && !inCategory(store.ReadText(field.category))) continue;
+            if (!item.isEmpty() && !ofItem(store.ReadText(field.item))) continue;
+            const QString &entryNature = store.ReadText(field.nature);
+            if (!nature.isEmpty() && !ofNature(entryNature)) continue;
+            if (!state.isEmpty() && !inState(store.ReadText(field.state))) continue;
+            const double amount = store.ReadNumber(field.amount);
+            AddToTotals(moneyIn(entryNature), amount);
             if (++row == grid->rowCount()) grid->appendRow();
-            WriteEntryCells(*grid, row, std::move(entryNature), std::move(entryState), dates.of(time), amount);
+            WriteEntryCells(*grid, row, field, dates.of(time), entryNature, amount);
         }
     }
     TheLedgerList().totalledRows = row;
@@ -155,10 +154,10 @@ bool LedgerGridHasFixedRows() {
 bool WriteLedgerGridRow(int row) {
     Grid *grid = LedgerGrid();
     if (!grid || !LedgerGridHasFixedRows() || row < 1 || row > grid->rowCount() - 3) return false;
-    RecordStore &store = Store();
-    WriteEntryCells(
-        *grid, row, store.ReadField(LedgerEntry::Nature).toText(), store.ReadField(LedgerEntry::State).toText(),
-        ToText(store.ReadField(LedgerEntry::Time).toDateTime()), store.ReadField(LedgerEntry::Amount).toNumber());
+    const RecordStore &store = Store();
+    const LedgerEntryFields field(store);
+    WriteEntryCells(*grid, row, field, ToText(store.ReadDateTime(field.time)), store.ReadText(field.nature),
+                    store.ReadNumber(field.amount));
     grid->setCursorCell(row, 0);
     return true;
 }

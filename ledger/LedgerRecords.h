@@ -4,7 +4,7 @@
 #include <QString>
 #include <vector>
 
-#include "records/Value.h"
+#include "records/RecordEngine.h"
 
 namespace lhj {
 
@@ -27,6 +27,19 @@ struct LedgerEntry {
     }
 };
 
+// The handles of the fields of 账务, taken once for a fill or a walk over its entries.
+struct LedgerEntryFields {
+    explicit LedgerEntryFields(const RecordEngine &store)
+        : category(store.FieldHandleOf(LedgerEntry::Alias, LedgerEntry::Category)),
+          time(store.FieldHandleOf(LedgerEntry::Alias, LedgerEntry::Time)),
+          item(store.FieldHandleOf(LedgerEntry::Alias, LedgerEntry::Item)),
+          nature(store.FieldHandleOf(LedgerEntry::Alias, LedgerEntry::Nature)),
+          amount(store.FieldHandleOf(LedgerEntry::Alias, LedgerEntry::Amount)),
+          remark(store.FieldHandleOf(LedgerEntry::Alias, LedgerEntry::Remark)),
+          state(store.FieldHandleOf(LedgerEntry::Alias, LedgerEntry::State)) {}
+    FieldHandle category, time, item, nature, amount, remark, state;
+};
+
 // Money in only when "性质" is exactly "进账"; every other value counts as money out.
 struct EntryNature {
     static inline const QString In = QStringLiteral("进账");
@@ -47,6 +60,14 @@ struct LedgerItem {
     static inline const QString Item = QStringLiteral("项目");
     enum Index { CategoryIndex, ItemIndex, FieldCount };
     static std::vector<FieldDecl> Fields() { return {{Category, FieldType::Text}, {Item, FieldType::Text}}; }
+};
+
+// The handles of the fields of 项目, taken once for a walk over its items.
+struct LedgerItemFields {
+    explicit LedgerItemFields(const RecordEngine &store)
+        : category(store.FieldHandleOf(LedgerItem::Alias, LedgerItem::Category)),
+          item(store.FieldHandleOf(LedgerItem::Alias, LedgerItem::Item)) {}
+    FieldHandle category, item;
 };
 
 }   // namespace lhj

@@ -35,9 +35,9 @@ void FillItemComboForCategory(QComboBox *combo, const QString &category) {
     RecordStore &store = Store();
     store.SelectRecordFile(LedgerItem::Alias);
     store.GoFirstRecord();
+    const LedgerItemFields field(store);
     for (; !store.IsPastLastRecord(); store.SkipRecords(1))
-        if (store.ReadField(LedgerItem::Category).toText() == category)
-            combo->addItem(store.ReadField(LedgerItem::Item).toText());
+        if (store.ReadText(field.category) == category) combo->addItem(store.ReadText(field.item));
     // Adding the first item puts it into the edit text; the user's text comes back.
     combo->setCurrentIndex(-1);
     combo->setEditText(typed);

@@ -55,12 +55,14 @@ void SettlementWindow::OnSettlementConfirmClick() {
     RecordStore &store = Store();
     store.SelectRecordFile(LedgerEntry::Alias);
     store.GoFirstRecord();
+    const LedgerEntryFields field(store);
+    const DateTimeBound from(first), to(last);
     bool failed = false;
     for (; !store.IsPastLastRecord(); store.SkipRecords(1)) {
-        if (store.ReadField(LedgerEntry::Category).toText() != category) continue;
-        const DateTime time = store.ReadField(LedgerEntry::Time).toDateTime();
-        if (CompareDateTime(time, first) < 0 || CompareDateTime(time, last) > 0) continue;
-        if (store.ReadField(LedgerEntry::State).toText() != EntryState::Normal) continue;
+        if (store.ReadText(field.category) != category) continue;
+        const DateTime time = store.ReadDateTime(field.time);
+        if (from.compare(time) < 0 || to.compare(time) > 0) continue;
+        if (store.ReadText(field.state) != EntryState::Normal) continue;
         if (!store.ModifyRecord(settle)) {
             failed = true;
             break;

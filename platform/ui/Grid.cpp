@@ -10,7 +10,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <climits>
-#include <deque>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <sys/mman.h>
 #include <vector>
 
 namespace lhj {
@@ -22,66 +26,248 @@ constexpr int kDefaultColumnWidth = 80;
 
 QColor ColorOf(unsigned bgr) { return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)); }
 
-// The cells, row by row in one sequence (a row is `columns` texts), and their colours in an
-// array that exists only once some cell is not white.
-class Cells {
+// Short texts of these characters (the texts of numbers, mostly) are held inside their cell.
+constexpr char kPackedCharacters[] = "0123456789.-e+:";
+constexpr int kPackedLongest = 15;
+
+// Rows of cells in blocks of kBlockRows rows: the cells of a row lie side by side, and adding
+// rows never moves the rows already there. Every cell of a row added is 0.
+class CellRows {
 public:
+    using Cell = uint64_t;
+
+    explicit CellRows(int columns = 0) : columns_(columns) {}
     int rows() const { return rows_; }
     int columns() const { return columns_; }
-    bool contains(int row, int column) const { return row >= 0 && row < rows_ && column >= 0 && column < columns_; }
+    Cell *row(int r) { return blocks_[size_t(r) >> kShift].get() + size_t(r & kMask) * size_t(columns_); }
+    const Cell *row(int r) const { return blocks_[size_t(r) >> kShift].get() + size_t(r & kMask) * size_t(columns_); }
+    // Rows cut are forgotten: their cells must have been released. (Every cell of a block past
+    // the last row is 0.)
+    void resize(int rows) {
+        const size_t blocks = (size_t(rows) + kMask) >> kShift;
+        if (rows >= rows_ && blocks <= blocks_.size()) {   // the rows are there, all 0
+            rows_ = rows;
+            return;
+        }
+        for (int r = rows; r < rows_ && (size_t(r) >> kShift) < blocks; ++r) std::fill_n(row(r), columns_, 0);
+        blocks_.resize(std::min(blocks, blocks_.size()));
+        while (blocks_.size() < blocks) blocks_.emplace_back(NewBlock(), Free{blockBytes()});
+        rows_ = rows;
+    }
+    void append() {
+        if (size_t(rows_) + 1 <= blocks_.size() << kShift)
+            ++rows_;
+        else
+            resize(rows_ + 1);
+    }
+    // One row of 0 cells before row `at`: the rows from there on move down one.
+    void insert(int at) {
+        resize(rows_ + 1);
+        const size_t width = size_t(columns_) * sizeof(Cell);
+        for (int r = rows_ - 1; r > at;) {
+            // The rows of r's block from max(at, the block's first row) move down as one.
+            const int first = std::max(at, r & ~kMask);
+            if (r > first) std::memmove(row(first + 1), row(first), width * size_t(r - first));
+            if (first > at) std::memcpy(row(first), row(first - 1), width);
+            r = first - 1;
+        }
+        std::fill_n(row(at), columns_, 0);
+    }
 
-    const QString &text(int row, int column) const { return texts_[at(row, column)]; }
-    QString &text(int row, int column) { return texts_[at(row, column)]; }
+private:
+    static constexpr int kShift = 12;
+    static constexpr int kMask = (1 << kShift) - 1;
+    // Blocks are mapped from the system, not taken from the heap, so that a block given back
+    // (rows cut) is memory given back; their pages are zero and mapped at once (taking them one
+    // fault at a time as the rows are written costs more than writing them).
+    size_t blockBytes() const { return size_t(kMask + 1) * size_t(std::max(columns_, 1)) * sizeof(Cell); }
+    Cell *NewBlock() const {
+        void *block =
+            ::mmap(nullptr, blockBytes(), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        if (block == MAP_FAILED) throw std::bad_alloc();
+        return static_cast<Cell *>(block);
+    }
+    struct Free {
+        size_t bytes;
+        void operator()(Cell *cells) const { ::munmap(cells, bytes); }
+    };
+    int rows_ = 0;
+    int columns_ = 0;
+    std::vector<std::unique_ptr<Cell[], Free>> blocks_;
+};
+
+// The cells and their colours, in an array that exists only once some cell is not white. A
+// cell is eight bytes: 0 is the empty text; an odd cell holds up to kPackedLongest characters
+// of kPackedCharacters itself, four bits each; an even one is twice the number of a text in the
+// table of shared texts, where each distinct text is held once, for as long as some cell
+// shows it.
+class Cells {
+public:
+    using Cell = CellRows::Cell;
+
+    Cells() {
+        for (int i = 0; kPackedCharacters[i]; ++i) codes_[uchar(kPackedCharacters[i])] = uint8_t(i + 1);
+    }
+
+    int rows() const { return cells_.rows(); }
+    int columns() const { return cells_.columns(); }
+    bool contains(int row, int column) const { return row >= 0 && row < rows() && column >= 0 && column < columns(); }
+
+    QString text(int row, int column) const { return Decode(cells_.row(row)[column]); }
+    // The cell's new content (a shared text counted as used once more) in place of the old.
+    template <typename Text>
+    [[gnu::always_inline]] void setText(int row, int column, const Text &text) {
+        setText(cells_.row(row)[column], text);
+    }
+    template <typename Text>
+    [[gnu::always_inline]] void setText(Cell &held, const Text &text) {
+        const Cell cell = Encode(text);
+        if (cell == held) return;   // a refill writing what the cell shows already
+        Use(cell);
+        Release(held);
+        held = cell;
+    }
+    Cell *row(int row) { return cells_.row(row); }
     unsigned colour(int row, int column) const { return colours_.empty() ? kWhite : colours_[at(row, column)]; }
     void setColours(int row, int column1, int column2, unsigned bgr) {
         if (colours_.empty()) {
             if (bgr == kWhite) return;
-            colours_.assign(texts_.size(), kWhite);
+            colours_.assign(size_t(rows()) * size_t(columns()), kWhite);
         }
         std::fill(colours_.begin() + std::ptrdiff_t(at(row, column1)),
                   colours_.begin() + std::ptrdiff_t(at(row, column2)) + 1, bgr);
     }
 
     void setRows(int rows) {
-        rows_ = rows;
-        texts_.resize(size_t(rows) * size_t(columns_));
-        if (!colours_.empty()) colours_.resize(texts_.size(), kWhite);
+        for (int r = rows; r < this->rows(); ++r)
+            for (int c = 0; c < columns(); ++c) Release(cells_.row(r)[c]);
+        cells_.resize(rows);
+        if (!colours_.empty()) colours_.resize(size_t(rows) * size_t(columns()), kWhite);
     }
     void appendRow() {
-        for (int c = 0; c < columns_; ++c) texts_.emplace_back();
-        if (!colours_.empty()) colours_.resize(texts_.size(), kWhite);
-        ++rows_;
+        cells_.append();
+        if (!colours_.empty()) colours_.resize(size_t(rows()) * size_t(columns()), kWhite);
     }
     void insertRow(int row) {
-        const auto offset = std::ptrdiff_t(size_t(row) * size_t(columns_));
-        texts_.insert(texts_.begin() + offset, size_t(columns_), QString());
-        if (!colours_.empty()) colours_.insert(colours_.begin() + offset, size_t(columns_), kWhite);
-        ++rows_;
+        cells_.insert(row);
+        if (!colours_.empty())
+            colours_.insert(colours_.begin() + std::ptrdiff_t(at(row, 0)), size_t(columns()), kWhite);
     }
     // Keeps the cells of the columns that remain; new columns are empty and white.
     void setColumns(int columns) {
-        std::deque<QString> texts(size_t(rows_) * size_t(columns));
-        std::vector<unsigned> colours(colours_.empty() ? 0 : texts.size(), kWhite);
-        const int kept = std::min(columns, columns_);
-        for (int r = 0; r < rows_; ++r) {
-            for (int c = 0; c < kept; ++c) {
-                const size_t to = size_t(r) * size_t(columns) + size_t(c);
-                texts[to] = std::move(text(r, c));
-                if (!colours.empty()) colours[to] = colours_[at(r, c)];
+        CellRows cells(columns);
+        cells.resize(rows());
+        std::vector<unsigned> colours(colours_.empty() ? 0 : size_t(rows()) * size_t(columns), kWhite);
+        for (int r = 0; r < rows(); ++r) {
+            for (int c = 0; c < this->columns(); ++c) {
+                if (c >= columns) {
+                    Release(cells_.row(r)[c]);
+                    continue;
+                }
+                cells.row(r)[c] = cells_.row(r)[c];
+                if (!colours.empty()) colours[size_t(r) * size_t(columns) + size_t(c)] = colours_[at(r, c)];
             }
         }
-        texts_.swap(texts);
+        cells_ = std::move(cells);
         colours_.swap(colours);
-        columns_ = columns;
     }
 
 private:
-    size_t at(int row, int column) const { return size_t(row) * size_t(columns_) + size_t(column); }
+    size_t at(int row, int column) const { return size_t(row) * size_t(columns()) + size_t(column); }
 
-    int rows_ = 0;
-    int columns_ = 0;
-    std::deque<QString> texts_;   // grows without moving the texts already there
+    bool Pack(QStringView text, Cell &cell) const {
+        const qsizetype size = text.size();
+        if (size > kPackedLongest) return false;
+        const char16_t *units = text.utf16();
+        Cell packed = 0;
+        for (qsizetype i = size; i-- > 0;) {   // from the last unit: each code moves those after it up
+            const unsigned unit = units[i];
+            if (unit >= 128 || !codes_[unit]) return false;
+            packed = packed << 4 | codes_[unit];
+        }
+        cell = packed << 4 | 1;
+        return true;
+    }
+    static QString Unpack(Cell cell) {
+        char16_t units[kPackedLongest];
+        qsizetype size = 0;
+        for (cell >>= 4; cell & 0xF; cell >>= 4) units[size++] = char16_t(kPackedCharacters[(cell & 0xF) - 1]);
+        return QString(reinterpret_cast<const QChar *>(units), size);
+    }
+
+    QString Decode(Cell cell) const {
+        if (cell == 0) return QString();
+        if (cell & 1) return Unpack(cell);
+        return shared_[size_t(cell >> 1)].text;
+    }
+    [[gnu::always_inline]] Cell Encode(const QString &text) {
+        if (text.isEmpty()) return 0;
+        // A number's text (it starts with a character of its own) goes into its cell.
+        Cell cell = 0;
+        if (text.front().unicode() < 128 && Pack(text, cell)) return cell;
+        // The same string as a cell shows already (a fill hands the same string to many rows):
+        // found by where its characters are, without reading them.
+        const auto where = reinterpret_cast<uintptr_t>(text.constData());
+        uint32_t &byPlace = byPlace_[(where * 0x9E3779B97F4A7C15ULL) >> (64 - kRecentBits)];
+        if (byPlace && shared_[byPlace].text.constData() == text.constData() &&
+            shared_[byPlace].text.size() == text.size())
+            return SharedCell(byPlace);
+        byPlace = Find(text, [&] { return text; });
+        // An equal text found: it is held as this string from now on, so that the next cells
+        // given this string find it by its place.
+        if (shared_[byPlace].text.constData() != text.constData()) shared_[byPlace].text = text;
+        return SharedCell(byPlace);
+    }
+    [[gnu::always_inline]] Cell Encode(QStringView text) {
+        Cell cell = 0;
+        if (text.isEmpty() || Pack(text, cell)) return cell;
+        return SharedCell(Find(text, [&] { return text.toString(); }));
+    }
+    static Cell SharedCell(uint32_t index) { return Cell(index) << 1; }
+    // The number of an equal shared text, or of a new one made by `make` (unused until a cell
+    // takes it): a small table indexed by a hash of the text keeps the numbers of the texts met
+    // last.
+    template <typename Make>
+    uint32_t Find(QStringView text, Make make) {
+        uint32_t hash = 2166136261u;   // FNV-1a over the UTF-16 units
+        for (QChar c : text) hash = (hash ^ c.unicode()) * 16777619u;
+        uint32_t &byText = byText_[hash & ((1u << kRecentBits) - 1)];
+        if (byText && !shared_[byText].text.isNull() && shared_[byText].text == text) return byText;
+        uint32_t index;
+        if (!free_.empty()) {
+            index = free_.back();
+            free_.pop_back();
+        } else {
+            index = uint32_t(shared_.size());
+            shared_.emplace_back();
+        }
+        shared_[index].text = make();
+        return byText = index;
+    }
+    void Use(Cell cell) {
+        if (cell != 0 && !(cell & 1)) ++shared_[size_t(cell >> 1)].uses;
+    }
+    void Release(Cell cell) {
+        if (cell == 0 || (cell & 1)) return;
+        SharedText &t = shared_[size_t(cell >> 1)];
+        if (--t.uses > 0) return;
+        t.text = QString();
+        free_.push_back(uint32_t(cell >> 1));
+    }
+
+    struct SharedText {
+        QString text;
+        uint32_t uses = 0;
+    };
+    static constexpr int kRecentBits = 12;
+
+    CellRows cells_;
     std::vector<unsigned> colours_;
+    std::vector<SharedText> shared_ = std::vector<SharedText>(1);   // text 0 is never used
+    std::vector<uint32_t> free_;                                    // numbers of unused texts
+    std::vector<uint32_t> byPlace_ = std::vector<uint32_t>(size_t(1) << kRecentBits);
+    std::vector<uint32_t> byText_ = std::vector<uint32_t>(size_t(1) << kRecentBits);
+    uint8_t codes_[128] = {};
 };
 
 // The view's window on the rows. It reports only the rows and columns it has announced to the
@@ -397,27 +583,34 @@ QString Grid::cellText(int row, int column) const {
 
 void Grid::setCellText(int row, int column, const QString &text) {
     if (!d->cells.contains(row, column)) return;
-    d->cells.text(row, column) = text;
-    d->markCells(row, row);
-}
-
-void Grid::setCellText(int row, int column, QString &&text) {
-    if (!d->cells.contains(row, column)) return;
-    d->cells.text(row, column) = std::move(text);
+    d->cells.setText(row, column, text);
     d->markCells(row, row);
 }
 
 void Grid::setRowTexts(int row, const QStringList &texts) {
     if (!d->cells.contains(row, 0)) return;
     const qsizetype count = std::min<qsizetype>(texts.size(), d->columnTotal());
-    for (qsizetype c = 0; c < count; ++c) d->cells.text(row, int(c)) = texts.at(c);
+    for (qsizetype c = 0; c < count; ++c) d->cells.setText(row, int(c), texts.at(c));
     d->markCells(row, row);
 }
 
 void Grid::moveRowTexts(int row, std::span<QString> texts) {
     if (!d->cells.contains(row, 0)) return;
     const size_t count = std::min(texts.size(), size_t(d->columnTotal()));
-    for (size_t c = 0; c < count; ++c) d->cells.text(row, int(c)) = std::move(texts[c]);
+    for (size_t c = 0; c < count; ++c) d->cells.setText(row, int(c), texts[c]);
+    d->markCells(row, row);
+}
+
+void Grid::setRowCells(int row, std::initializer_list<CellText> cells) {
+    if (!d->cells.contains(row, 0)) return;
+    const size_t count = std::min(cells.size(), size_t(d->columnTotal()));
+    uint64_t *held = d->cells.row(row);
+    for (const CellText &cell : std::span(cells.begin(), count)) {
+        if (cell.text_)
+            d->cells.setText(*held++, *cell.text_);
+        else
+            d->cells.setText(*held++, cell.number_);
+    }
     d->markCells(row, row);
 }
 

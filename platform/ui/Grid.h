@@ -6,17 +6,36 @@
 //
 // Filling is cheap: changes are kept in the grid's own rows and handed to the view in one batch
 // when control returns to the event loop (or when the cursor is set or the view is asked for),
-// so appending 100,000 rows and writing their cells costs no per-row view work.
+// so appending 100,000 rows and writing their cells costs no per-row view work. A cell costs
+// eight bytes: a text that many cells show is held once, and the text of a number (digits,
+// ".", "-", "e", "+", ":", up to 15 of them) is held inside its cell.
 // The cursor stands on no row (-1, -1) only while the grid has no rows; when rows appear it
 // stands on (0, 0), and when rows are cut below it, it moves to the last row.
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <initializer_list>
 #include <span>
+
+#include "text/Conversions.h"
 
 class QTableView;
 
 namespace lhj {
+
+// One cell of a row written by Grid::setRowCells: a QString, which the grid keeps without
+// copying its characters (one shared string for every cell that shows it), or the text of a
+// number, which it makes no string for (a number's text is held inside its cell).
+class CellText {
+public:
+    CellText(const QString &text) : text_(&text) {}
+    CellText(const NumberText &number) : number_(number.view()) {}
+
+private:
+    friend class Grid;
+    const QString *text_ = nullptr;
+    QStringView number_;
+};
 
 class Grid : public QWidget {
     Q_OBJECT
@@ -33,7 +52,6 @@ public:
 
     QString cellText(int row, int column) const;   // empty outside the grid
     void setCellText(int row, int column, const QString &text);
-    void setCellText(int row, int column, QString &&text);
     unsigned cellColor(int row, int column) const;   // 0xFFFFFF outside the grid
     void setBlockColor(int row1, int column1, int row2, int column2, unsigned bgr);
 
@@ -41,8 +59,10 @@ public:
     void insertRow(int row);   // one empty row before `row` (clamped; at the end: append)
     // Writes the texts into the cells of `row` from column 0 on (a row's worth in one call).
     void setRowTexts(int row, const QStringList &texts);
-    // The same, moving the texts into the cells (a list fill's rows); what `texts` holds after is unspecified.
+    // The same; what `texts` holds after is unspecified.
     void moveRowTexts(int row, std::span<QString> texts);
+    // The same for a list fill's rows: setRowCells(row, {NumberText(id), time, item, ...}).
+    void setRowCells(int row, std::initializer_list<CellText> cells);
 
     int cursorRow() const;
     int cursorColumn() const;

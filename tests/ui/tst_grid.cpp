@@ -1,5 +1,6 @@
 // The list grid: rows and columns as the windows count them (row 0 is the header row), widths,
-// colours, row insertion, the cursor, the mouse events, no editing, and batched fills.
+// colours, row insertion, the cursor, the mouse events, no editing, batched fills, and cells
+// that read back exactly what was written whichever way the grid holds them.
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -59,6 +60,9 @@ private slots:
     void mouseMovesCursorBeforeTheEvents();
     void noEditing();
     void fillIsHandedOverInOneBatch();
+    void cellsReadBackWhatWasWritten_data();
+    void cellsReadBackWhatWasWritten();
+    void rowsKeepTheirCellsAcrossBlocks();
 };
 
 void GridTest::countsIncludeTheHeaderRow() {
@@ -388,6 +392,69 @@ void GridTest::fillIsHandedOverInOneBatch() {
     QCOMPARE(inserted.size(), 1);
     QCOMPARE(changed.size(), 1);
     QCOMPARE(model->index(6, 3).data().toString(), QStringLiteral("b"));
+}
+
+void GridTest::cellsReadBackWhatWasWritten_data() {
+    QTest::addColumn<QString>("text");
+    // Numbers' texts up to 15 characters are held inside their cell; the others are shared.
+    for (const char *text : {"0", "007", "-1500.5", "1e+15", "1.5e-7", "12:05", "123456789012345", "1234567890123456",
+                             "-0.123456789012345", "1,5", "12a", " 1", "1 ", "e", "餐饮费用", "2009年3月5日", "备注 12",
+                             "0123456789.-e+:"})
+        QTest::newRow(text) << QString::fromUtf8(text);
+}
+
+void GridTest::cellsReadBackWhatWasWritten() {
+    QFETCH(QString, text);
+    Grid grid;
+    grid.setColumnCount(4);
+    grid.setRowCount(5);
+    grid.setCellText(1, 0, text);
+    grid.setRowTexts(2, {text, QStringLiteral("x")});
+    QString moved[] = {QStringLiteral("y"), text};
+    grid.moveRowTexts(3, moved);
+    const QString number = ToText(-1500.5);
+    grid.setRowCells(4, {text, lhj::NumberText(-1500.5), number, text});
+    const QList<std::pair<int, int>> cells = {{1, 0}, {2, 0}, {3, 1}, {4, 0}, {4, 3}};
+    for (const auto &[row, column] : cells) QCOMPARE(grid.cellText(row, column), text);
+    QCOMPARE(grid.cellText(4, 1), number);
+    QCOMPARE(grid.cellText(4, 2), number);
+    QCOMPARE(grid.view()->model()->index(3, 3).data().toString(), text);
+    // Written over and written again: what a cell showed before leaves nothing behind.
+    for (const auto &[row, column] : cells) grid.setCellText(row, column, QStringLiteral("乙"));
+    grid.setCellText(1, 1, text + text);
+    grid.setCellText(1, 2, text);
+    QCOMPARE(grid.cellText(1, 0), QStringLiteral("乙"));
+    QCOMPARE(grid.cellText(1, 1), text + text);
+    QCOMPARE(grid.cellText(1, 2), text);
+    grid.setCellText(1, 2, QString());
+    QCOMPARE(grid.cellText(1, 2), QString());
+}
+
+void GridTest::rowsKeepTheirCellsAcrossBlocks() {
+    // Rows are held in blocks of some thousands: insertions move rows across their edges, and
+    // rows cut and grown again are empty.
+    constexpr int kRows = 9000;
+    Grid grid;
+    grid.setColumnCount(3);
+    grid.setRowCount(kRows);
+    for (int r = 0; r < kRows; ++r) grid.setRowCells(r, {lhj::NumberText(r), QStringLiteral("行"), ToText(r) + "行"});
+    for (int at : {8999, 4096, 4095, 1}) grid.insertRow(at);
+    QCOMPARE(grid.rowCount(), kRows + 4);
+    int r = 0;
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        if (row == 1 || row == 4096 || row == 4098 || row == 9002) {
+            QCOMPARE(grid.cellText(row, 0), QString());
+            continue;
+        }
+        if (grid.cellText(row, 0) != ToText(r) || grid.cellText(row, 2) != ToText(r) + "行")
+            QFAIL(qPrintable(QStringLiteral("row %1 shows %2").arg(row).arg(grid.cellText(row, 0))));
+        ++r;
+    }
+    QCOMPARE(r, kRows);
+    grid.setRowCount(4100);
+    grid.setRowCount(kRows);
+    QCOMPARE(grid.cellText(4099, 2), ToText(4096) + "行");
+    for (int row : {4100, 4200, 8191, 8192, kRows - 1}) QCOMPARE(grid.cellText(row, 1), QString());
 }
 
 QTEST_MAIN(GridTest)

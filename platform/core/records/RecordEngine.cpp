@@ -12,7 +12,10 @@
 #include <limits>
 #include <new>
 #include <sqlite3.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace lhj {
 
@@ -117,45 +120,114 @@ void LogFailure(const char *what, const QString &path, sqlite3 *db) {
 
 }   // namespace
 
-// The records of a file held column by column (a text column holds strings, the others
-// doubles): half the memory of a table of Values, and a walk touches less of it.
+bool SameUnits(QStringView a, QStringView b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), size_t(a.size()) * sizeof(QChar)) == 0;
+}
+
+// A vector of numbers whose new elements are left unset: a file's records are read straight
+// into their places, by several threads at once, without the vectors being cleared first.
+template <typename T>
+struct UnsetAllocator : std::allocator<T> {
+    template <typename U>
+    struct rebind {
+        using other = UnsetAllocator<U>;
+    };
+    UnsetAllocator() = default;
+    template <typename U>
+    UnsetAllocator(const UnsetAllocator<U> &) noexcept {}
+    template <typename U>
+    void construct(U *p) noexcept {
+        ::new (static_cast<void *>(p)) U;
+    }
+    template <typename U, typename... Args>
+    void construct(U *p, Args &&...args) {
+        ::new (static_cast<void *>(p)) U(std::forward<Args>(args)...);
+    }
+};
+template <typename T>
+using Numbers = std::vector<T, UnsetAllocator<T>>;
+
+// A load makes room for as many records as the range of rowids has: what a file of rowids far
+// apart leaves unused is given back.
+template <typename T>
+void FitCapacity(Numbers<T> &v) {
+    if (v.capacity() > 2 * v.size() + 65536) v.shrink_to_fit();
+}
+
+// The texts of a text column, each held once: a record holds the number of its text here.
+struct TextTable {
+    static constexpr qsizetype kLongest = 32;
+    static constexpr uint32_t kRecent = 1024;
+    std::vector<QString> texts{QString()};   // text 0 is the empty text
+    std::vector<uint32_t> recent;            // see intern
+    uint32_t lastId = 0;
+
+    // The number of `t`, adding it when it is not found: a small table indexed by a hash of
+    // the text keeps the numbers of the texts met last (a text not there takes its place), so a
+    // text repeated down the column is held once. Texts longer than kLongest are never looked for.
+    uint32_t intern(QStringView t) {
+        if (t.isEmpty()) return 0;
+        if (SameUnits(t, texts[lastId])) return lastId;
+        if (t.size() > kLongest) return lastId = add(t);
+        if (recent.empty()) recent.assign(kRecent, 0);
+        uint32_t hash = 2166136261u;   // FNV-1a over the UTF-16 units
+        for (QChar ch : t) hash = (hash ^ ch.unicode()) * 16777619u;
+        uint32_t &slot = recent[hash & (kRecent - 1)];
+        if (!slot || !SameUnits(t, texts[slot])) slot = add(t);
+        return lastId = slot;
+    }
+    uint32_t add(QStringView t) {
+        texts.push_back(t.toString());
+        return uint32_t(texts.size() - 1);
+    }
+};
+
+// The records of a file held column by column: a number or date-time column holds doubles, a
+// text column the number of each record's text in the column's TextTable.
 class Columns {
 public:
     void setTypes(const std::vector<FieldDecl> &fields) {
         columns_.clear();
-        for (const FieldDecl &f : fields) columns_.push_back({f.type, {}, {}});
-    }
-    void reserve(size_t records) {
-        for (Column &c : columns_) c.type == FieldType::Text ? c.texts.reserve(records) : c.numbers.reserve(records);
+        for (const FieldDecl &f : fields) columns_.push_back(Column{f.type, {}, {}, {}});
     }
     void clear() {
-        for (Column &c : columns_) c.texts.clear(), c.numbers.clear();
+        for (Column &c : columns_) c = Column{c.type, {}, {}, {}};
     }
-    Value get(size_t record, size_t column) const {
+    // `records` records whose fields are unset until written through place (a load).
+    void resizeUnset(size_t records) {
+        for (Column &c : columns_) c.type == FieldType::Text ? c.ids.resize(records) : c.numbers.resize(records);
+    }
+    FieldType type(size_t column) const { return columns_[column].type; }
+    // Of a text column; the reference is good until the column next changes.
+    const QString &text(size_t record, size_t column) const {
         const Column &c = columns_[column];
-        switch (c.type) {
+        return c.table.texts[c.ids[record]];
+    }
+    double number(size_t record, size_t column) const { return columns_[column].numbers[record]; }
+    Value get(size_t record, size_t column) const {
+        switch (columns_[column].type) {
         case FieldType::Number:
-            return Value(c.numbers[record]);
+            return Value(number(record, column));
         case FieldType::DateTime:
-            return Value(DateTime(c.numbers[record]));
+            return Value(DateTime(number(record, column)));
         case FieldType::Text:
             break;
         }
-        return Value(c.texts[record]);
+        return Value(text(record, column));
     }
     // `v` is of the column's type.
     void set(size_t record, size_t column, const Value &v) {
         Column &c = columns_[column];
-        if (c.type == FieldType::Text)
-            c.texts[record] = v.text();
-        else
+        if (c.type != FieldType::Text) {
             c.numbers[record] = v.number();
+        } else if (!SameUnits(c.table.texts[c.ids[record]], v.text())) {
+            c.ids[record] = c.table.intern(v.text());
+            c.compactWhenWasteful();
+        }
     }
-    void appendText(size_t column, const QString &text) { columns_[column].texts.push_back(text); }
-    void appendNumber(size_t column, double number) { columns_[column].numbers.push_back(number); }
     void append(size_t column, const Value &v) {
         Column &c = columns_[column];
-        c.type == FieldType::Text ? c.texts.push_back(v.text()) : c.numbers.push_back(v.number());
+        c.type == FieldType::Text ? c.ids.push_back(c.table.intern(v.text())) : c.numbers.push_back(v.number());
     }
     std::vector<Value> row(size_t record) const {
         std::vector<Value> values;
@@ -165,58 +237,95 @@ public:
     // Keeps the records whose mark is 0, in order.
     void keep(const std::vector<char> &marked) {
         for (Column &c : columns_) {
-            c.type == FieldType::Text ? Compact(c.texts, marked) : Compact(c.numbers, marked);
+            if (c.type != FieldType::Text) {
+                Compact(c.numbers, marked);
+                continue;
+            }
+            Compact(c.ids, marked);
+            c.compactWhenWasteful();
         }
     }
     void swap(Columns &other) { columns_.swap(other.columns_); }
 
+    // Where a load puts the fields of record `record`: the number of a number or date-time
+    // column, the text number (in the table the load keeps for itself) of a text column.
+    double &numberAt(size_t record, size_t column) { return columns_[column].numbers[record]; }
+    uint32_t &textIdAt(size_t record, size_t column) { return columns_[column].ids[record]; }
+    // After a load: `count` records from `from` on move to `to` (to <= from), their text
+    // numbers raised by the first number that texts[column] gets in the column's table
+    // (appendTexts).
+    void moveRecords(size_t from, size_t to, size_t count, const std::vector<uint32_t> &textBase) {
+        for (size_t i = 0; i < columns_.size(); ++i) {
+            Column &c = columns_[i];
+            if (c.type != FieldType::Text) {
+                if (from != to) std::memmove(&c.numbers[to], &c.numbers[from], count * sizeof(double));
+                continue;
+            }
+            const uint32_t base = textBase[i];
+            if (from == to && base == 0) continue;
+            for (size_t r = 0; r < count; ++r) {
+                const uint32_t id = c.ids[from + r];
+                c.ids[to + r] = id ? id + base : 0;
+            }
+        }
+    }
+    // The texts of another table of the column after its own (text 0 of `other` is its text
+    // 0): the number of other's text 1 in the column's table, minus one. The first table given
+    // to an empty column becomes its table.
+    uint32_t appendTexts(size_t column, TextTable &&other) {
+        TextTable &t = columns_[column].table;
+        if (t.texts.size() == 1) {
+            t = std::move(other);
+            return 0;
+        }
+        const auto base = uint32_t(t.texts.size() - 1);
+        t.texts.insert(t.texts.end(), std::make_move_iterator(other.texts.begin() + 1),
+                       std::make_move_iterator(other.texts.end()));
+        return base;
+    }
+    void truncate(size_t records) {
+        for (Column &c : columns_) {
+            c.type == FieldType::Text ? c.ids.resize(records) : c.numbers.resize(records);
+            FitCapacity(c.ids);
+            FitCapacity(c.numbers);
+        }
+    }
+
 private:
     struct Column {
         FieldType type;
-        std::vector<QString> texts;
-        std::vector<double> numbers;
+        Numbers<double> numbers;
+        Numbers<uint32_t> ids;
+        TextTable table;
+
+        // Texts written over stay in the table until it holds twice as many texts as records:
+        // then the table is made again of the texts still used.
+        void compactWhenWasteful() {
+            if (table.texts.size() <= 2 * ids.size() + TextTable::kRecent) return;
+            std::vector<uint32_t> renumbered(table.texts.size(), 0);
+            TextTable kept;
+            for (uint32_t &id : ids) {
+                if (!id) continue;
+                uint32_t &to = renumbered[id];
+                if (!to) {
+                    kept.texts.push_back(std::move(table.texts[id]));
+                    to = uint32_t(kept.texts.size() - 1);
+                }
+                id = to;
+            }
+            table = std::move(kept);
+        }
     };
-    template <typename T>
-    static void Compact(std::vector<T> &v, const std::vector<char> &marked) {
+
+    template <typename T, typename A>
+    static void Compact(std::vector<T, A> &v, const std::vector<char> &marked) {
         size_t kept = 0;
         for (size_t r = 0; r < v.size(); ++r)
             if (!marked[r]) v[kept++] = std::move(v[r]);
         v.resize(kept);
     }
+
     std::vector<Column> columns_;
-};
-
-bool SameUnits(QStringView a, QStringView b) {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), size_t(a.size()) * sizeof(QChar)) == 0;
-}
-
-// Shared copies of the short texts of one column while a file loads: a small table indexed by a
-// hash of the text keeps the texts met last (a text that is not there takes its place), so a
-// text repeated down the column is held once.
-class TextPool {
-public:
-    // The text as a QString; the reference is good until the next call.
-    const QString &text(QStringView t) {
-        if (t.isEmpty()) return empty_;
-        if (SameUnits(t, *last_)) return *last_;
-        if (t.size() > kLongest) {
-            long_ = t.toString();
-            return *(last_ = &long_);
-        }
-        uint32_t hash = 2166136261u;   // FNV-1a over the UTF-16 units
-        for (QChar c : t) hash = (hash ^ c.unicode()) * 16777619u;
-        QString &slot = slots_[hash & (kSlots - 1)];
-        if (!SameUnits(t, slot)) slot = t.toString();
-        return *(last_ = &slot);
-    }
-
-private:
-    static constexpr qsizetype kLongest = 32;
-    static constexpr uint32_t kSlots = 1024;
-    std::vector<QString> slots_ = std::vector<QString>(kSlots);
-    QString empty_;
-    QString long_;
-    const QString *last_ = &empty_;
 };
 
 namespace {
@@ -233,12 +342,21 @@ struct Connection {
 
 const QByteArray kMainSchema = "main";
 
-sqlite3 *Connect(const QString &path) {
+// SQLite keeps memory statistics under one lock for the whole process by default, which the
+// threads of a parallel read would queue for; the engine needs none. (Settable only before
+// SQLite's first use, so every path into SQLite here calls this first.)
+void ConfigureSqlite() {
+    static const bool configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    (void)configured;
+}
+
+// `mode`: SQLITE_OPEN_READWRITE, or SQLITE_OPEN_READONLY for a connection that only reads.
+sqlite3 *Connect(const QString &path, int mode = SQLITE_OPEN_READWRITE) {
+    ConfigureSqlite();
     sqlite3 *db = nullptr;
     // One thread uses a connection: no mutex on every call. Without SQLITE_OPEN_CREATE neither
     // opening nor attaching ever creates a file.
-    if (sqlite3_open_v2(FileName(path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
-        SQLITE_OK) {
+    if (sqlite3_open_v2(FileName(path).constData(), &db, mode | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
         LogFailure("opening", path, db);
         sqlite3_close_v2(db);
         return nullptr;
@@ -290,11 +408,107 @@ void RemoveOrphanSuperJournals(const QString &path) {
     }
 }
 
+QByteArray SelectSql(const QByteArray &table, const std::vector<FieldDecl> &fields) {
+    QByteArray sql = "SELECT rowid";
+    for (const FieldDecl &f : fields) sql += ',' + QuotedName(f.name);
+    return sql + " FROM " + table + " WHERE rowid BETWEEN ?1 AND ?2 ORDER BY rowid";
+}
+
+// One share of a load: the records of the rowids from..to, put from record `at` on (room for
+// `room` of them), their texts in tables of the share's own.
+struct Share {
+    sqlite3_int64 from = 0, to = -1;
+    size_t at = 0, room = 0;
+    size_t count = 0;   // records read
+    std::vector<TextTable> tables;
+    bool read = false;
+};
+
+// Steps `select` (SelectSql) over the share's rowids into `cells` and `rowids`; false when the
+// file is damaged.
+bool ReadShare(sqlite3_stmt *s, const std::vector<FieldDecl> &fields, Share &share, Columns &cells,
+               sqlite3_int64 *rowids) {
+    sqlite3_bind_int64(s, 1, share.from);
+    sqlite3_bind_int64(s, 2, share.to);
+    share.tables.assign(fields.size(), TextTable());
+    std::vector<double> emptyNumbers;   // what an empty number or date-time field reads as
+    for (const FieldDecl &f : fields)
+        emptyNumbers.push_back(f.type == FieldType::Text ? 0.0 : Value::emptyOf(f.type).number());
+    const int count = int(fields.size());
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        if (share.count == share.room) return false;   // more records than rowids
+        const size_t record = share.at + share.count++;
+        rowids[record] = sqlite3_column_int64(s, 0);
+        for (int i = 0; i < count; ++i) {
+            const FieldType type = fields[size_t(i)].type;
+            const int col = i + 1;
+            if (type == FieldType::Text) {
+                // NULL gives no pointer, which reads as the empty text.
+                const auto *p = static_cast<const QChar *>(sqlite3_column_text16(s, col));
+                cells.textIdAt(record, size_t(i)) =
+                    share.tables[size_t(i)].intern(QStringView(p, sqlite3_column_bytes16(s, col) / 2));
+                continue;
+            }
+            const int stored = sqlite3_column_type(s, col);
+            double x = emptyNumbers[size_t(i)];
+            if (stored == SQLITE_TEXT || stored == SQLITE_BLOB) {
+                // A text in a number or date-time field (a file of another program).
+                const auto *p = static_cast<const QChar *>(sqlite3_column_text16(s, col));
+                x = Value(QString(p, sqlite3_column_bytes16(s, col) / 2)).convertedTo(type).number();
+            } else if (stored != SQLITE_NULL) {
+                const double number = sqlite3_column_double(s, col);
+                if (std::isfinite(number)) x = number;
+            }
+            cells.numberAt(record, size_t(i)) = x;
+        }
+    }
+    share.read = rc == SQLITE_DONE;
+    return share.read;
+}
+
+// Reads the shares into `cells` and `rowids` (sized for them): the first on `db` (the file's
+// own connection, as `table`), each other one by a thread of its own on a read-only
+// connection of its own (SQLite steps one statement on one core). False when any fails.
+bool ReadShares(sqlite3 *db, const QByteArray &table, const QString &path, const std::vector<FieldDecl> &fields,
+                std::vector<Share> &shares, Columns &cells, sqlite3_int64 *rowids) {
+    auto readAlone = [&](Share &share) {
+        sqlite3 *own = Connect(path, SQLITE_OPEN_READONLY);
+        try {
+            Statement select;
+            if (own && select.prepare(own, SelectSql(QByteArray("main.") + kTable, fields)))
+                ReadShare(select.get(), fields, share, cells, rowids);
+        } catch (const std::bad_alloc &) {   // the share stays unread; the caller reads alone
+            share.read = false;
+        }
+        sqlite3_close_v2(own);
+    };
+    std::vector<std::thread> running;
+    try {
+        for (size_t k = 1; k < shares.size(); ++k) running.emplace_back(readAlone, std::ref(shares[k]));
+    } catch (const std::system_error &) {   // no thread to be had: the share stays unread
+    }
+    // The threads end before anything leaves here, a failure to find memory included.
+    struct Join {
+        std::vector<std::thread> &threads;
+        ~Join() {
+            for (std::thread &t : threads) t.join();
+        }
+    } join{running};
+    Statement select;
+    if (select.prepare(db, SelectSql(table, fields))) ReadShare(select.get(), fields, shares[0], cells, rowids);
+    select.finalize();
+    for (std::thread &t : running) t.join();
+    running.clear();
+    return std::all_of(shares.begin(), shares.end(), [](const Share &share) { return share.read; });
+}
+
 }   // namespace
 
 struct RecordEngine::File {
     QString path;
     QString alias;
+    uint64_t opening = 0;   // this opening's number: the handles of its fields carry it
     Connection *conn = nullptr;
     QByteArray schema;   // the file's name on its connection
     QByteArray table;    // its table, qualified by the schema
@@ -302,7 +516,7 @@ struct RecordEngine::File {
     bool checksNames = false;   // opened with expected fields: a name it lacks is a caller's mistake
     // Records in physical (rowid) order.
     Columns cells;
-    std::vector<sqlite3_int64> rowids;
+    Numbers<sqlite3_int64> rowids;
     std::vector<char> marked;
     int pos = -1;           // index of the current record; -1 is past the last record
     bool written = false;   // written in the connection's open transaction
@@ -393,6 +607,13 @@ struct RecordEngine::File {
     // Reads every record into memory, as the connection sees the file now (its own open
     // transaction included). The current record stays current when it is still there, and is
     // past the last one otherwise. Marks are dropped. False when the file is damaged.
+    //
+    // The records go straight into their places. Rowids are unique, so a range of them holds
+    // at most as many records as it has rowids: a file whose rowids lie close together is read
+    // in shares of its range, each share's records put from the place its first rowid would
+    // have, by several threads when the file is large; the gaps that deleted records left are
+    // closed afterwards. The threads read the file on connections of their own, which see it
+    // as it was last committed: only a file that this connection has not written since.
     bool load() {
         try {
             return loadRecords();
@@ -402,68 +623,84 @@ struct RecordEngine::File {
         }
     }
     bool loadRecords() {
-        QByteArray sql = "SELECT rowid";
-        for (const FieldDecl &f : fields) sql += ',' + QuotedName(f.name);
-        sql += " FROM " + table + " ORDER BY rowid";
-        Statement select;
-        if (!select.prepare(db(), sql)) return false;
+        constexpr sqlite3_int64 kRecordsEach = 50000, kMostThreads = 8, kWidestRange = sqlite3_int64(1) << 24;
+        sqlite3_int64 first = 1, last = 0;   // the range of the rowids; none when last < first
+        {
+            Statement range;
+            if (!range.prepare(db(), "SELECT min(rowid), max(rowid) FROM " + table)) return false;
+            if (sqlite3_step(range.get()) == SQLITE_ROW && sqlite3_column_type(range.get(), 0) != SQLITE_NULL) {
+                first = sqlite3_column_int64(range.get(), 0);
+                last = sqlite3_column_int64(range.get(), 1);
+            }
+        }
+        // SQLite numbers the records it adds from 1 on: a rowid below that was not written by
+        // this program (a damaged or foreign file) and is not held.
+        if (first < 1) {
+            qWarning("record file %s: a record numbered %lld cannot be held", qUtf8Printable(path), first);
+            return false;
+        }
+        const uint64_t span = last < first ? 0 : uint64_t(last - first) + 1;
+        std::vector<Share> shares(1);
+        shares[0].from = first;
+        shares[0].to = last;
+        shares[0].room = size_t(span);
+        if (span == 0 || span > uint64_t(kWidestRange)) {
+            // Rowids far apart (or none): one share, with room for the records there are.
+            Statement count;
+            if (!count.prepare(db(), "SELECT count(*) FROM " + table) || sqlite3_step(count.get()) != SQLITE_ROW)
+                return false;
+            shares[0].room = size_t(sqlite3_column_int64(count.get(), 0));
+        } else if (!(conn->inTransaction && written)) {
+            const auto threads = std::min(
+                {sqlite3_int64(span) / kRecordsEach, kMostThreads, sqlite3_int64(std::thread::hardware_concurrency())});
+            shares.resize(size_t(std::max<sqlite3_int64>(threads, 1)));
+            const sqlite3_int64 each = sqlite3_int64(span) / sqlite3_int64(shares.size());
+            for (size_t k = 0; k < shares.size(); ++k) {
+                Share &share = shares[k];
+                share.from = first + each * sqlite3_int64(k);
+                share.to = k + 1 == shares.size() ? last : share.from + each - 1;
+                share.at = size_t(share.from - first);
+                share.room = size_t(share.to - share.from + 1);
+            }
+        }
+        size_t room = 0;
+        for (const Share &share : shares) room = std::max(room, share.at + share.room);
         Columns newCells;
         newCells.setTypes(fields);
-        std::vector<sqlite3_int64> newRowids;
-        {
-            // The largest rowid bounds the number of records: reserve once instead of growing.
-            Statement max;
-            if (max.prepare(db(), "SELECT max(rowid) FROM " + table) && sqlite3_step(max.get()) == SQLITE_ROW) {
-                const sqlite3_int64 n = std::clamp<sqlite3_int64>(sqlite3_column_int64(max.get(), 0), 0, 10000000);
-                newRowids.reserve(size_t(n));
-                newCells.reserve(size_t(n));
-            }
+        newCells.resizeUnset(room);
+        Numbers<sqlite3_int64> newRowids(room);
+        if (!ReadShares(db(), table, path, fields, shares, newCells, newRowids.data()) && shares.size() > 1) {
+            // A thread could not read its share: this connection reads the whole file.
+            shares.assign(1, Share());
+            shares[0].from = first;
+            shares[0].to = last;
+            shares[0].room = size_t(span);
+            ReadShares(db(), table, path, fields, shares, newCells, newRowids.data());
         }
-        // Texts repeat a lot down a column (categories, items, natures, states): a short text
-        // seen before in the column shares that string instead of holding its own copy.
-        std::vector<TextPool> pools(fields.size());
-        std::vector<double> emptyNumbers;   // what an empty number or date-time field reads as
-        for (const FieldDecl &f : fields)
-            emptyNumbers.push_back(f.type == FieldType::Text ? 0.0 : Value::emptyOf(f.type).number());
-        sqlite3_stmt *s = select.get();
-        int rc;
-        while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-            // SQLite numbers the records it adds from 1 on: a rowid below that, or more records
-            // than a record number can count, was not written by this program (a damaged or
-            // foreign file) and is not held.
-            const sqlite3_int64 rowid = sqlite3_column_int64(s, 0);
-            if (rowid < 1 || newRowids.size() >= size_t(std::numeric_limits<int>::max() - 1)) {
-                qWarning("record file %s: a record numbered %lld cannot be held", qUtf8Printable(path), rowid);
-                return false;
-            }
-            newRowids.push_back(rowid);
-            for (int i = 0; i < fieldCount(); ++i) {
-                const FieldType type = fields[size_t(i)].type;
-                const int col = i + 1;
-                if (type == FieldType::Text) {
-                    // NULL gives no pointer, which reads as the empty text.
-                    const auto *p = static_cast<const QChar *>(sqlite3_column_text16(s, col));
-                    newCells.appendText(size_t(i),
-                                        pools[size_t(i)].text(QStringView(p, sqlite3_column_bytes16(s, col) / 2)));
-                    continue;
-                }
-                const int stored = sqlite3_column_type(s, col);
-                double x = emptyNumbers[size_t(i)];
-                if (stored == SQLITE_TEXT || stored == SQLITE_BLOB) {
-                    // A text in a number or date-time field (a file of another program).
-                    const auto *p = static_cast<const QChar *>(sqlite3_column_text16(s, col));
-                    x = Value(QString(p, sqlite3_column_bytes16(s, col) / 2)).convertedTo(type).number();
-                } else if (stored != SQLITE_NULL) {
-                    const double number = sqlite3_column_double(s, col);
-                    if (std::isfinite(number)) x = number;
-                }
-                newCells.appendNumber(size_t(i), x);
-            }
-        }
-        if (rc != SQLITE_DONE) {
+        if (!shares[0].read) {
             LogFailure("reading the records", path, db());
             return false;
         }
+        // The shares' records close up, each share's texts after those of the shares before.
+        size_t records = 0;
+        std::vector<uint32_t> textBase(fields.size(), 0);
+        for (Share &share : shares) {
+            for (size_t i = 0; i < fields.size(); ++i)
+                if (fields[i].type == FieldType::Text)
+                    textBase[i] = newCells.appendTexts(i, std::move(share.tables[i]));
+            newCells.moveRecords(share.at, records, share.count, textBase);
+            if (share.at != records)
+                std::memmove(&newRowids[records], &newRowids[share.at], share.count * sizeof(sqlite3_int64));
+            records += share.count;
+        }
+        // More records than a record number can count are not held.
+        if (records >= size_t(std::numeric_limits<int>::max() - 1)) {
+            qWarning("record file %s: %zu records cannot be held", qUtf8Printable(path), records);
+            return false;
+        }
+        newCells.truncate(records);
+        newRowids.resize(records);
+        FitCapacity(newRowids);
         const bool wasOnRecord = onRecord();
         const sqlite3_int64 current = wasOnRecord ? rowids[size_t(pos)] : 0;
         cells.swap(newCells);
@@ -481,6 +718,8 @@ struct RecordEngine::Impl {
     std::vector<std::unique_ptr<File>> files;   // in opening order
     std::vector<std::unique_ptr<Connection>> connections;
     File *current = nullptr;   // null: no file or an alias that is not open
+    uint64_t openings = 0;     // files opened so far
+    QString converted;         // ReadText of a field that is not a text field
     int writesBeforeFault = -1;
     WriteFault fault = WriteFault::Statement;
     OutsideWriteHandler outsideWrite;
@@ -489,6 +728,23 @@ struct RecordEngine::Impl {
         for (const auto &f : files)
             if (f->alias == alias) return f.get();
         return nullptr;
+    }
+    // The open file of a handle; null when the handle is refused.
+    File *fileOf(FieldHandle h) const {
+        if (current && current->opening == h.file_) return current;
+        for (const auto &f : files)
+            if (f->opening == h.file_) return f.get();
+        return nullptr;
+    }
+    // ReadText of every other case.
+    [[gnu::noinline]] const QString &textOf(const RecordEngine &engine, FieldHandle h) {
+        static const QString empty;
+        const File *f = fileOf(h);
+        if (!f) return empty;
+        const auto col = size_t(h.column_);
+        if (f->cells.type(col) == FieldType::Text) return f->onRecord() ? f->cells.text(size_t(f->pos), col) : empty;
+        converted = engine.ReadField(h).toText();
+        return converted;
     }
     std::vector<File *> filesOn(const Connection *c) const {
         std::vector<File *> on;
@@ -688,6 +944,7 @@ RecordEngine::~RecordEngine() { CloseAllRecordFiles(); }
 
 bool RecordEngine::CreateRecordFile(const QString &path, const std::vector<FieldDecl> &fields) {
     if (fields.empty()) return false;
+    ConfigureSqlite();
     const QByteArray name = FileName(path);
     // The file is made here first so that it gets mode 0600 (SQLite gives its journals the
     // same mode); O_EXCL refuses an existing file.
@@ -786,6 +1043,7 @@ bool RecordEngine::OpenRecordFile(const QString &path, const QString &alias, con
     }
     RemoveOrphanSuperJournals(path);
     f->pos = f->count() > 0 ? 0 : -1;
+    f->opening = ++d->openings;
     d->files.push_back(std::move(f));
     return true;
 }
@@ -836,7 +1094,7 @@ Value RecordEngine::ReadField(const QString &field) const {
         if (f->checksNames && UnknownField()) UnknownField()(f->alias, field);
         return Value();
     }
-    return f->onRecord() ? f->cells.get(size_t(f->pos), size_t(col)) : Value::emptyOf(f->fields[size_t(col)].type);
+    return ReadField(FieldHandle(f->opening, col));
 }
 
 void RecordEngine::WriteField(const QString &field, const Value &value) {
@@ -847,13 +1105,61 @@ void RecordEngine::WriteField(const QString &field, const Value &value) {
         if (f->checksNames && UnknownField()) UnknownField()(f->alias, field);
         return;
     }
-    if (!f->onRecord()) return;
-    const Value v = value.convertedTo(f->fields[size_t(col)].type);
+    WriteField(FieldHandle(f->opening, col), value);
+}
+
+FieldHandle RecordEngine::FieldHandleOf(const QString &alias, const QString &field) const {
+    const File *f = d->find(alias);
+    if (!f) return {};
+    const int col = f->column(field);
+    if (col < 0) {
+        if (f->checksNames && UnknownField()) UnknownField()(f->alias, field);
+        return {};
+    }
+    return FieldHandle(f->opening, col);
+}
+
+Value RecordEngine::ReadField(FieldHandle field) const {
+    const File *f = d->fileOf(field);
+    if (!f) return Value();
+    const auto col = size_t(field.column_);
+    return f->onRecord() ? f->cells.get(size_t(f->pos), col) : Value::emptyOf(f->fields[col].type);
+}
+
+const QString &RecordEngine::ReadText(FieldHandle field) const {
+    // A text field of the selected file, the way of every fill, goes straight to its text.
+    const File *f = d->current;
+    const auto col = size_t(field.column_);
+    if (f && f->opening == field.file_ && f->onRecord() && f->cells.type(col) == FieldType::Text)
+        return f->cells.text(size_t(f->pos), col);
+    return d->textOf(*this, field);
+}
+
+double RecordEngine::ReadNumber(FieldHandle field) const {
+    const File *f = d->fileOf(field);
+    const auto col = size_t(field.column_);
+    if (!f || f->cells.type(col) == FieldType::Text) return ReadField(field).toNumber();
+    return f->onRecord() ? f->cells.number(size_t(f->pos), col) : Value::emptyOf(f->fields[col].type).number();
+}
+
+DateTime RecordEngine::ReadDateTime(FieldHandle field) const {
+    const File *f = d->fileOf(field);
+    const auto col = size_t(field.column_);
+    if (!f || f->cells.type(col) == FieldType::Text) return ReadField(field).toDateTime();
+    return f->onRecord() ? DateTime(f->cells.number(size_t(f->pos), col))
+                         : Value::emptyOf(f->fields[col].type).toDateTime();
+}
+
+void RecordEngine::WriteField(FieldHandle field, const Value &value) {
+    File *f = d->fileOf(field);
+    if (!f || !f->onRecord()) return;
+    const auto col = size_t(field.column_);
+    const Value v = value.convertedTo(f->fields[col].type);
     if (!IsStorable(v) || !d->begin(*f)) return;
-    Statement &s = *f->updateField[size_t(col)];
+    Statement &s = *f->updateField[col];
     s.bind(1, &v);
     s.bindRowid(2, f->rowids[size_t(f->pos)]);
-    if (d->write(*f, s)) f->cells.set(size_t(f->pos), size_t(col), v);
+    if (d->write(*f, s)) f->cells.set(size_t(f->pos), col, v);
 }
 
 bool RecordEngine::FindRecord(const std::function<bool()> &condition) {

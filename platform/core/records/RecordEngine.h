@@ -10,6 +10,7 @@
 // opened, in a rollback-journal mode. A file whose text encoding differs from the first one's
 // cannot be attached to it: it gets a connection of its own and commits on its own.)
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -17,6 +18,23 @@
 #include "records/Value.h"
 
 namespace lhj {
+
+// A field of one open record file, looked up by name once (RecordEngine::FieldHandleOf): reads
+// and writes through it go straight to the field, with no search by name. For list fills and
+// walks over many records; reading by name serves everywhere else. A handle stays good until
+// its file is closed (CloseAllRecordFiles, or its alias opened again); after that the engine
+// refuses it: reads give the empty value, writes change nothing. A default-made handle, and the
+// handle of a field the file does not have, are refused the same way.
+class FieldHandle {
+public:
+    FieldHandle() = default;
+
+private:
+    friend class RecordEngine;
+    FieldHandle(uint64_t file, int column) : file_(file), column_(column) {}
+    uint64_t file_ = 0;   // which opening of a file (0: none)
+    int column_ = -1;
+};
 
 class RecordEngine {
 public:
@@ -52,6 +70,27 @@ public:
     // not have, or with a number that is not finite, nothing changes.
     void WriteField(const QString &field, const Value &value);
     bool FindRecord(const std::function<bool()> &condition);
+
+    // Field handles (see FieldHandle). A fill takes the handles of its fields once, then reads
+    // every record through them:
+    //     const FieldHandle item = store.FieldHandleOf(LedgerEntry::Alias, LedgerEntry::Item);
+    //     for (store.GoFirstRecord(); !store.IsPastLastRecord(); store.SkipRecords(1))
+    //         if (store.ReadText(item) == wanted) ...
+    // A handle reads and writes the current record of its own file, whichever file is selected.
+    // A field name the file does not have gives a refused handle (and reaches the unknown-field
+    // handler, as a read by that name does); an alias that is not open gives one too.
+    FieldHandle FieldHandleOf(const QString &alias, const QString &field) const;
+    // The same value as ReadField by the field's name.
+    Value ReadField(FieldHandle field) const;
+    // ReadField(field).toText(), toNumber() and toDateTime() without making a Value. The text of
+    // a text field is the engine's own (no copy), good until its file next changes; that of a
+    // field of another type is good until the next ReadText.
+    const QString &ReadText(FieldHandle field) const;
+    double ReadNumber(FieldHandle field) const;
+    DateTime ReadDateTime(FieldHandle field) const;
+    // As WriteField by the field's name.
+    void WriteField(FieldHandle field, const Value &value);
+
     // False, and nothing added or changed, for more values than fields, a number that is not
     // finite, a null file, or (ModifyRecord) a position past the last record.
     bool AddRecord(const FieldValues &values = {});

@@ -1,50 +1,61 @@
 #include "system/Processes.h"
 
-#include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <cstdio>
 #include <dirent.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace lhj {
 
 namespace {
 
-QByteArray ReadProcFile(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return QByteArray();
-    return file.readAll();   // /proc files report no size: read to the end
+// A /proc file read whole (they report no size) into `buffer`, with plain system calls: the list
+// reads three files of every process at each start of the program. The bytes read; 0 when the
+// file cannot be read (the process is gone meanwhile).
+size_t ReadProcFile(const char *path, char *buffer, size_t size) {
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return 0;
+    size_t used = 0;
+    ssize_t n;
+    while (used < size && (n = ::read(fd, buffer + used, size - used)) > 0) used += size_t(n);
+    ::close(fd);
+    return used;
 }
 
 // The file name of the executable. /proc/<pid>/exe gives the full name also for programs whose
 // names are longer than the 15 characters of comm; a program replaced on disk while it runs
 // reads "<path> (deleted)". comm serves only when exe is unreadable (another user's process).
-QString ExecutableName(const QString &procDir) {
-    char buffer[4096];
-    const ssize_t n =
-        ::readlink(QFile::encodeName(procDir + QStringLiteral("/exe")).constData(), buffer, sizeof buffer);
+QString ExecutableName(qint64 pid) {
+    char path[64], buffer[4096];
+    std::snprintf(path, sizeof path, "/proc/%lld/exe", static_cast<long long>(pid));
+    const ssize_t n = ::readlink(path, buffer, sizeof buffer);
     if (n > 0 && size_t(n) < sizeof buffer) {
         QString target = QFile::decodeName(QByteArray(buffer, int(n)));
         const QString deleted = QStringLiteral(" (deleted)");
         if (target.endsWith(deleted)) target.chop(deleted.size());
         return target.mid(target.lastIndexOf(QLatin1Char('/')) + 1);
     }
-    return QString::fromUtf8(ReadProcFile(procDir + QStringLiteral("/comm"))).trimmed();
+    std::snprintf(path, sizeof path, "/proc/%lld/comm", static_cast<long long>(pid));
+    return QString::fromUtf8(buffer, qsizetype(ReadProcFile(path, buffer, sizeof buffer))).trimmed();
 }
 
 bool ReadProcess(qint64 pid, RunningProcess &out) {
-    const QString dir = QStringLiteral("/proc/%1").arg(pid);
-    const QByteArray status = ReadProcFile(dir + QStringLiteral("/status"));
-    const int uidAt = status.indexOf("\nUid:");
+    char path[64], buffer[8192];
+    std::snprintf(path, sizeof path, "/proc/%lld/status", static_cast<long long>(pid));
+    const QByteArray status = QByteArray::fromRawData(buffer, qsizetype(ReadProcFile(path, buffer, sizeof buffer)));
+    const qsizetype uidAt = status.indexOf("\nUid:");
     if (uidAt < 0) return false;   // gone meanwhile
     out.pid = pid;
     out.uid = status.mid(uidAt + 5).trimmed().split('\t').value(0).trimmed().toUInt();
     // stat: "pid (comm) state ppid ...": the fields after the last ')' start with the state
     // (field 3); the start time is field 22.
-    const QByteArray stat = ReadProcFile(dir + QStringLiteral("/stat"));
+    std::snprintf(path, sizeof path, "/proc/%lld/stat", static_cast<long long>(pid));
+    const QByteArray stat = QByteArray::fromRawData(buffer, qsizetype(ReadProcFile(path, buffer, sizeof buffer)));
     const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 1).simplified().split(' ');
     out.startTicks = fields.size() > 19 ? fields.at(19).toULongLong() : 0;
-    out.executableName = ExecutableName(dir);
+    out.executableName = ExecutableName(pid);
     return true;
 }
 

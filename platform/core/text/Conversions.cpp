@@ -89,15 +89,27 @@ public:
     void repeat(char16_t c, size_t count) {
         for (size_t i = 0; i < count; ++i) units_[size_++] = c;
     }
-    // The decimal digits of `magnitude`, at least `width` of them (leading zeros).
+    // The decimal digits of `magnitude`, at least `width` of them (leading zeros), written from
+    // the last two at a time.
     void digits(unsigned long long magnitude, int width = 1) {
-        char16_t reversed[24];
-        int n = 0;
-        do {
-            reversed[n++] = char16_t(u'0' + magnitude % 10);
-            magnitude /= 10;
-        } while (magnitude != 0 || n < width);
-        while (n > 0) units_[size_++] = reversed[--n];
+        static constexpr char kPairs[] =
+            "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+            "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+            "8081828384858687888990919293949596979899";
+        int count = 1;
+        for (unsigned long long rest = magnitude; rest >= 10; rest /= 10) ++count;
+        count = std::max(count, width);
+        char16_t *at = units_ + size_ + count;
+        size_ += count;
+        for (; magnitude >= 100; magnitude /= 100, count -= 2) {
+            const char *pair = kPairs + 2 * (magnitude % 100);
+            *--at = char16_t(pair[1]);
+            *--at = char16_t(pair[0]);
+        }
+        *--at = char16_t(u'0' + magnitude % 10);
+        --count;
+        if (magnitude >= 10) *--at = char16_t(u'0' + magnitude / 10), --count;
+        while (count-- > 0) *--at = u'0';
     }
     void integer(long long number) {
         if (number < 0) put(u'-');
@@ -116,7 +128,10 @@ private:
 bool PutTenThousandths(TextBuffer &out, double number) {
     constexpr double kScale = 10000.0;
     if (!(std::fabs(number) < 1e10)) return false;
-    const long long scaled = std::llround(number * kScale);
+    // Rounded half away from zero (as llround, without the library call: a fill converts every
+    // amount it lists).
+    const double x = number * kScale;
+    const long long scaled = static_cast<long long>(x < 0 ? x - 0.5 : x + 0.5);
     if (double(scaled) / kScale != number) return false;
     const unsigned long long magnitude =
         scaled < 0 ? 0ULL - static_cast<unsigned long long>(scaled) : static_cast<unsigned long long>(scaled);

@@ -110,6 +110,8 @@ int CompareDateTime(DateTime a, DateTime b) {
     return sa < sb ? -1 : (sa > sb ? 1 : 0);
 }
 
+DateTimeBound::DateTimeBound(DateTime bound) : bound_(bound), seconds_(double(TotalSeconds(bound))) {}
+
 DateTime DatePart(DateTime dt) {
     int64_t day = 0;
     int second = 0;

@@ -33,6 +33,26 @@ bool IsValidDate(int year, int month, int day);   // a real date with year 100..
 DateTime ClampDateTime(DateTime dt);              // into the range, rounded to the nearest second
 int CompareDateTime(DateTime a, DateTime b);      // -1, 0, 1 after clamping both into range
 
+// CompareDateTime(t, bound) for one bound and many date-times (a list filter's first and last
+// day): the same result, with the bound rounded once and a date-time more than a second away
+// from it compared without rounding.
+class DateTimeBound {
+public:
+    explicit DateTimeBound(DateTime bound);
+    int compare(DateTime t) const {
+        if (t.days >= double(kFirstDay) && t.days < double(kLastDay) + 1.0) {
+            const double seconds = t.days * 86400.0;   // rounds to within half a second of this
+            if (seconds >= seconds_ + 1.0) return 1;
+            if (seconds <= seconds_ - 1.0) return -1;
+        }
+        return CompareDateTime(t, bound_);
+    }
+
+private:
+    DateTime bound_;
+    double seconds_;   // the bound in whole seconds since day 0, clamped into the range
+};
+
 DateTime DatePart(DateTime dt);   // the date at 0:00
 int YearOf(DateTime dt);
 int MonthOf(DateTime dt);

@@ -1,6 +1,7 @@
 // The record-file engine on its own: navigation, reads and writes, the null file, failed
 // positioning, values that are never stored, files that must not be opened, many files on one
-// connection, discarded actions, failed writes and unknown field names.
+// connection, discarded actions, failed writes, unknown field names, field handles, and large
+// files read in shares.
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -677,6 +678,150 @@ private slots:
         QCOMPARE(reported, QStringList({"账务:金钱", "账务:项木"}));
         e_.SelectRecordFile("账务");
         QCOMPARE(Items(), QStringList({"12"}));
+    }
+
+    // Every field of every record, empty fields and past the last record included, reads the
+    // same through its handle as by its name, in each of the typed reads; a handle reads its own
+    // file whichever is selected, and writes as WriteField by name does.
+    void readsThroughHandlesAgreeWithReadsByName() {
+        QVERIFY(e_.AddRecord({Value("日常"), Day(2009, 3, 5, 8 * 3600 + 5 * 60), Value("午饭"), Value("出账"),
+                              Value(-23.5), Value("同事聚餐"), Value("正常")}));
+        QVERIFY(e_.AddRecord({Value("日常"), Day(2009, 3, 6), Value("午饭")}));
+        QVERIFY(e_.AddRecord());
+        RawSql(ledger_, "SELECT 1");   // nothing: the file as the engine wrote it
+        std::vector<FieldHandle> handles;
+        for (const FieldDecl &f : kLedger) handles.push_back(e_.FieldHandleOf("账务", f.name));
+        e_.SelectRecordFile("账务");
+        for (bool past : {false, true}) {
+            for (e_.GoFirstRecord(); past || !e_.IsPastLastRecord(); e_.SkipRecords()) {
+                for (size_t i = 0; i < kLedger.size(); ++i) {
+                    const Value byName = e_.ReadField(kLedger[i].name);
+                    const QString where = kLedger[i].name + " of " + ToText(e_.CurrentRecordNumber());
+                    QVERIFY2(e_.ReadField(handles[i]) == byName, qPrintable(where));
+                    QVERIFY2(e_.ReadText(handles[i]) == byName.toText(), qPrintable(where));
+                    QVERIFY2(e_.ReadNumber(handles[i]) == byName.toNumber(), qPrintable(where));
+                    QVERIFY2(e_.ReadDateTime(handles[i]) == byName.toDateTime(), qPrintable(where));
+                }
+                if (past) break;
+            }
+        }
+        e_.GoToRecord(2);
+        e_.SelectRecordFile("任务");
+        QCOMPARE(e_.ReadText(handles[2]), QString("午饭"));
+        QCOMPARE(e_.ReadDateTime(handles[1]), Day(2009, 3, 6));
+        e_.WriteField(handles[4], Value("12.5"));
+        e_.SelectRecordFile("账务");
+        QCOMPARE(e_.ReadField("金额"), Value(12.5));
+        e_.CloseAllRecordFiles();
+        QCOMPARE(OnDisk(ledger_, "金额"), QStringList({"-23.5", "12.5", "0"}));
+    }
+
+    // A handle is good until its file closes, whatever happens to it meanwhile; after that it
+    // is refused, although a file of the same alias and fields is open again.
+    void aHandleTakenBeforeACloseIsRefused() {
+        AddItems({"甲", "乙"});
+        const FieldHandle item = e_.FieldHandleOf("账务", "项目");
+        e_.CommitAll();
+        e_.GoToRecord(2);
+        e_.WriteField(item, Value("丙"));
+        e_.DiscardChanges();   // read again: the same opening
+        QCOMPARE(e_.ReadText(item), QString("乙"));
+        QVERIFY(e_.OpenRecordFile(task_, "另一个", kTask));   // other files come and go
+        e_.CloseAllRecordFiles();
+        QVERIFY(e_.OpenRecordFile(ledger_, "账务", kLedger));
+        e_.SelectRecordFile("账务");
+        e_.GoToRecord(2);
+        QCOMPARE(e_.ReadField(item), Value());
+        QCOMPARE(e_.ReadText(item), QString());
+        QCOMPARE(e_.ReadNumber(item), 0.0);
+        e_.WriteField(item, Value("丁"));
+        QCOMPARE(Items(), QStringList({"甲", "乙"}));
+        // Opening the alias again closes the file the handle was taken on.
+        const FieldHandle again = e_.FieldHandleOf("账务", "项目");
+        QVERIFY(e_.OpenRecordFile(ledger_, "账务", kLedger));
+        e_.SelectRecordFile("账务");
+        QCOMPARE(e_.ReadText(again), QString());
+        QCOMPARE(e_.ReadText(e_.FieldHandleOf("账务", "项目")), QString("甲"));
+        // No such field, no such alias, no handle at all: refused from the start, and a name
+        // the file does not declare reaches the unknown-field handler.
+        QStringList reported;
+        RecordEngine::SetUnknownFieldHandler(
+            [&](const QString &alias, const QString &field) { reported << alias + ":" + field; });
+        const FieldHandle misspelt = e_.FieldHandleOf("账务", "项木");
+        RecordEngine::SetUnknownFieldHandler(nullptr);
+        QCOMPARE(reported, QStringList({"账务:项木"}));
+        for (const FieldHandle &refused : {misspelt, e_.FieldHandleOf("未开", "项目"), FieldHandle()}) {
+            QCOMPARE(e_.ReadField(refused), Value());
+            e_.WriteField(refused, Value("戊"));
+        }
+        QCOMPARE(Items(), QStringList({"甲", "乙"}));
+    }
+
+    // A large file is read in shares of its rowids, by several threads: the records come in
+    // rowid order with the gaps of deleted records closed up, every field as stored (texts
+    // repeated, unique, long and empty; a text in a number field), also when the file is read
+    // again after a discarded action. A file whose rowids lie far apart is read whole.
+    void largeFilesReadAsStored() {
+        constexpr int kRows = 300000;   // the last rowid stays (300000 % 7 is 1)
+        const QByteArray fill = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                                QByteArray::number(kRows) +
+                                ") INSERT INTO records(rowid, 分类, 时间, 项目, 金额, 备注, 状态)"
+                                " SELECT i, '类' || (i % 5), 40000 + i % 365, '项' || (i % 1500), i * 0.25,"
+                                " CASE WHEN i % 3 = 0 THEN '' WHEN i % 3 = 1 THEN '备注' || i"
+                                " ELSE printf('%040d', i) END, CASE WHEN i % 1000 = 0 THEN 'x' ELSE '正常' END"
+                                " FROM n;"
+                                "UPDATE records SET 金额 = '12.5元' WHERE rowid = 77777;"
+                                "DELETE FROM records WHERE rowid % 7 = 3 OR rowid BETWEEN 100000 AND 120000;";
+        RawSql(ledger_, fill.constData());
+        auto expected = [](int i) {
+            return QStringList{"类" + ToText(i % 5),
+                               ToText(DateTime(40000 + i % 365)),
+                               "项" + ToText(i % 1500),
+                               i == 77777 ? "12.5" : ToText(i * 0.25),
+                               i % 3 == 0   ? QString()
+                               : i % 3 == 1 ? "备注" + ToText(i)
+                                            : QString("%1").arg(i, 40, 10, QChar('0')),
+                               i % 1000 == 0 ? "x" : "正常"};
+        };
+        auto check = [&](const char *when) {
+            e_.SelectRecordFile("大");
+            int i = 0, records = 0;
+            const std::vector<FieldHandle> h = {e_.FieldHandleOf("大", "分类"), e_.FieldHandleOf("大", "时间"),
+                                                e_.FieldHandleOf("大", "项目"), e_.FieldHandleOf("大", "金额"),
+                                                e_.FieldHandleOf("大", "备注"), e_.FieldHandleOf("大", "状态")};
+            for (e_.GoFirstRecord(); !e_.IsPastLastRecord(); e_.SkipRecords(), ++records) {
+                do ++i;
+                while (i % 7 == 3 || (i >= 100000 && i <= 120000));
+                QStringList read;
+                for (const FieldHandle &field : h) read << e_.ReadText(field);
+                if (read != expected(i))
+                    QFAIL(qPrintable(QString("%1: record %2 reads %3").arg(when).arg(i).arg(read.join('|'))));
+            }
+            QCOMPARE(records, e_.RecordCount());
+            QVERIFY2(i == kRows, when);
+        };
+        QVERIFY(e_.OpenRecordFile(ledger_, "大", kLedger));
+        check("opened");
+        e_.GoToRecord(5);
+        QVERIFY(e_.ModifyRecord({Value("改")}));
+        e_.DiscardChanges();
+        check("read again");
+        // Each record writes to its own row on disk.
+        e_.GoToRecord(e_.RecordCount());
+        e_.WriteField("备注", Value("末"));
+        e_.CloseAllRecordFiles();
+        QVERIFY(e_.OpenRecordFile(ledger_, "大", kLedger));
+        e_.SelectRecordFile("大");
+        e_.GoToRecord(e_.RecordCount());
+        QCOMPARE(e_.ReadField("备注").toText(), QString("末"));
+        QCOMPARE(e_.ReadField("项目").toText(), "项" + ToText(kRows % 1500));
+
+        e_.CloseAllRecordFiles();
+        RawSql(ledger_, "DELETE FROM records WHERE rowid > 2;"
+                        "INSERT INTO records(rowid, 项目) VALUES(50000000, '远'), (90000000, '更远');");
+        QVERIFY(e_.OpenRecordFile(ledger_, "大", kLedger));
+        e_.SelectRecordFile("大");
+        QCOMPARE(Items(), QStringList({"项1", "项2", "远", "更远"}));
     }
 };
 

@@ -36,6 +36,7 @@ private slots:
     void addToDateTime();
     void difference();
     void comparisonsClamp();
+    void boundsCompareAsCompareDateTime();
     void clock();
 };
 
@@ -169,6 +170,27 @@ void TestDateTime::comparisonsClamp() {
     QCOMPARE(CompareDateTime(kEmptyDate, DateTime(0.0)), -1);
     QCOMPARE(CompareDateTime(At(2009, 3, 5, 8, 5, 1), At(2009, 3, 5, 8, 5, 0)), 1);
     QCOMPARE(CompareDateTime(DateTime(39877.25 + 1e-10), DateTime(39877.25)), 0);
+}
+
+// A bound compares every date-time as CompareDateTime does: within a second of it, at half
+// seconds, before and past the range, NaN.
+void TestDateTime::boundsCompareAsCompareDateTime() {
+    const double second = 1.0 / 86400, nan = std::numeric_limits<double>::quiet_NaN();
+    const DateTime five = At(2009, 3, 5, 8, 5, 0);
+    const double bounds[] = {five.days,         five.days + 0.5 * second,        0.0, -1.75,
+                             double(kFirstDay), double(kLastDay) + 1.0 - second, 1e9, nan};
+    const double offsets[] = {0.0,     1e-10,        -1e-10,         0.5 * second, -0.5 * second, 0.49 * second, second,
+                              -second, 1.5 * second, -1.01 * second, 1.0,          -1.0,          2e9,           -2e9};
+    for (const double bound : bounds) {
+        const DateTimeBound b{DateTime(bound)};
+        for (const double base : bounds) {
+            for (const double offset : offsets) {
+                const DateTime t(base + offset);
+                QVERIFY2(b.compare(t) == CompareDateTime(t, DateTime(bound)),
+                         qPrintable(QStringLiteral("%1 against %2").arg(t.days, 0, 'g', 17).arg(bound, 0, 'g', 17)));
+            }
+        }
+    }
 }
 
 void TestDateTime::clock() {
