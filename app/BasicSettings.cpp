@@ -3,6 +3,8 @@
 #include "app/Program.h"
 #include "text/IniFile.h"
 #include "text/Paths.h"
+#include "ui/Desktop.h"
+#include "ui/HtmlView.h"
 
 namespace lhj {
 
@@ -14,6 +16,14 @@ BasicSettings::BasicSettings() : BasicSettings(ProgramDirectory()) {}
 QString BasicSettings::RememberPassPhrase() const {
     const QString phrase = Setting(RememberPassPhraseKey);
     return phrase.isEmpty() ? DefaultPassPhrase : phrase;
+}
+
+bool BasicSettings::ShowsWebPages() const {
+    return !CheckedWebAddress(SidePanelAddress()).isEmpty() || !CheckedWebAddress(ReminderPanelAddress()).isEmpty();
+}
+
+bool PrepareWebPagesWhenShown(const QString &programDirectory) {
+    return BasicSettings(programDirectory).ShowsWebPages() && PrepareWebPages(programDirectory);
 }
 
 QString BasicSettings::Setting(const QString &key) const { return ReadIniItem(path_, SettingsSection, key); }

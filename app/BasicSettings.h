@@ -27,6 +27,10 @@ public:
     QString HomePageAddress() const { return Setting(HomePageAddressKey); }
     QString SidePanelAddress() const { return Setting(SidePanelAddressKey); }
     QString ReminderPanelAddress() const { return Setting(ReminderPanelAddressKey); }
+    // Whether a panel of the run shows a web page: SidePanelAddress or ReminderPanelAddress is a
+    // web address (CheckedWebAddress). Read before the application object exists, to prepare
+    // the browser engine (PrepareWebPages in ui/HtmlView.h) only then.
+    bool ShowsWebPages() const;
     QString Setting(const QString &key) const;
     bool SetSetting(const QString &key, const QString &value) const;
 
@@ -41,5 +45,10 @@ public:
 private:
     QString path_;
 };
+
+// Before the application object exists: prepares the browser engine (PrepareWebPages in
+// ui/HtmlView.h, from the program's folder) when the program's settings show web pages.
+// Whether it did.
+bool PrepareWebPagesWhenShown(const QString &programDirectory);
 
 }   // namespace lhj

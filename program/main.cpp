@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTranslator>
 
+#include "app/BasicSettings.h"
 #include "app/Categories.h"
 #include "app/CommitOnIdle.h"
 #include "app/LoginWindow.h"
@@ -17,6 +18,7 @@
 #include "program/RecordFiles.h"
 #include "stock/StockHooks.h"
 #include "tasks/TaskHooks.h"
+#include "text/Paths.h"
 
 namespace {
 
@@ -33,8 +35,10 @@ void UseChineseFont(QApplication &app) {
 }   // namespace
 
 int main(int argc, char **argv) {
-    // The side panel's web view shares its GL context with the widgets.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The program's folder holds its settings; a run whose panels show web pages loads the
+    // browser engine, which must be set up before the application object exists.
+    const QString folder = lhj::ExecutableFolder(argc > 0 ? argv[0] : nullptr);
+    lhj::PrepareWebPagesWhenShown(folder);
     QApplication app(argc, argv);
     UseChineseFont(app);
     // Calendars and the other texts Qt itself shows follow the program's language, not the
@@ -49,7 +53,7 @@ int main(int argc, char **argv) {
     // (the login window is hidden while the main window is open).
     QApplication::setQuitOnLastWindowClosed(false);
 
-    lhj::Program program(QCoreApplication::applicationDirPath(), lhj::ProgramRecordFiles());
+    lhj::Program program(folder, lhj::ProgramRecordFiles());
     lhj::SetProgram(&program);
     // The commits stop with this object, which goes before the program's store does.
     QObject commitContext;

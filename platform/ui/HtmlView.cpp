@@ -1,45 +1,35 @@
 #include "ui/HtmlView.h"
 
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
+#include <QCoreApplication>
+#include <QLibrary>
+#include <QUrl>
 #include <unistd.h>
 
 #include "ui/Desktop.h"
+#include "ui/webpanel/WebPanel.h"
 
 namespace lhj {
 
 namespace {
 
-// Loads only the panel's own address; every other navigation the user starts (a link, a form,
-// a new window) goes to the external browser instead.
-class PanelPage : public QWebEnginePage {
-public:
-    explicit PanelPage(QObject *parent, bool popup = false) : QWebEnginePage(parent), popup_(popup) {}
+CreateWebPanel g_createWebPanel = nullptr;   // set once the module is loaded
 
-protected:
-    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override {
-        if (popup_) {
-            // A window the page asked for: hand its first address over and drop the window.
-            TheDesktop().OpenAddress(url.toString());
-            deleteLater();
-            return false;
-        }
-        if (!isMainFrame) return !CheckedWebAddress(url.toString()).isEmpty();
-        if (type == NavigationTypeLinkClicked || type == NavigationTypeFormSubmitted) {
-            TheDesktop().OpenAddress(url.toString());
-            return false;
-        }
-        return !CheckedWebAddress(url.toString()).isEmpty();
-    }
-    QWebEnginePage *createWindow(WebWindowType) override { return new PanelPage(parent(), true); }
-
-private:
-    bool popup_;
-};
+void OpenExternally(const QString &address) { TheDesktop().OpenAddress(address); }
+bool IsWebAddress(const QString &address) { return !CheckedWebAddress(address).isEmpty(); }
 
 }   // namespace
+
+bool PrepareWebPages(const QString &programFolder) {
+    if (g_createWebPanel) return true;
+    // The engine draws through OpenGL and shares its context with the widgets: the attribute
+    // must be set, and the engine's library loaded, before the application object exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QLibrary module(programFolder + QLatin1String(kWebPanelModule));
+    g_createWebPanel = reinterpret_cast<CreateWebPanel>(module.resolve(kCreateWebPanel));
+    return g_createWebPanel != nullptr;   // the module stays loaded for the run
+}
+
+bool WebPagesPrepared() { return g_createWebPanel != nullptr; }
 
 void PrepareWebEngineSandbox() {
     // Chromium refuses to start its sandbox as root; only then is it switched off.
@@ -54,22 +44,17 @@ HtmlView::HtmlView(QWidget *parent) : QWidget(parent) {
 
 bool HtmlView::setAddress(const QString &address) {
     const QString checked = CheckedWebAddress(address);
-    if (checked.isEmpty()) return false;
+    if (checked.isEmpty() || (!view_ && !g_createWebPanel)) return false;
     if (!view_) {
         PrepareWebEngineSandbox();
-        view_ = new QWebEngineView(this);
+        static const WebPanelServices services{OpenExternally, IsWebAddress};
+        view_ = g_createWebPanel(this, &services);
         view_->setObjectName(QStringLiteral("engine"));
-        auto *page = new PanelPage(view_);
-        QWebEngineSettings *s = page->settings();
-        s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
-        s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
-        s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
-        view_->setPage(page);
         view_->setGeometry(rect());
         view_->show();
     }
     address_ = checked;
-    view_->setUrl(QUrl(checked));
+    view_->setProperty("url", QUrl(checked));
     return true;
 }
 

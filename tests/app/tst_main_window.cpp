@@ -455,6 +455,20 @@ private slots:
         QVERIFY(!w.超文本浏览框1->engine());
     }
 
+    // A run whose start found no panel address never loads the browser engine (nor the
+    // graphics stack it brings), even when an address is set later.
+    void withoutAPanelAddressAtTheStartNoEngineLoads() {
+        MainWindowFixture f;
+        QVERIFY(WriteIniItem(f.settingsFile(), QStringLiteral("设置"), QStringLiteral("SidePanelAddress"),
+                             QStringLiteral("http://127.0.0.1/left/1.htm")));
+        MainWindow w;
+        w.show();
+        QVERIFY(!w.超文本浏览框1->engine());
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        QVERIFY(!maps.readAll().contains("WebEngine"));
+    }
+
     void reloginWithAnEmptyAccountFileWritesNothing() {
         MainWindowFixture f;
         QPointer<MainWindow> w = new MainWindow;

@@ -1,6 +1,8 @@
 #include "text/Paths.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace lhj {
 
@@ -20,5 +22,11 @@ QString NormalizePath(const QString &path) {
 QString JoinPath(const QString &dir, const QString &rest) { return NormalizePath(dir + rest); }
 
 bool IsUsablePath(const QString &path) { return !path.isEmpty() && QDir::isAbsolutePath(NormalizePath(path)); }
+
+QString ExecutableFolder(const char *argv0) {
+    const QString executable = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+    const QFileInfo info(executable.isEmpty() ? QFile::decodeName(argv0 ? argv0 : "") : executable);
+    return NormalizePath(info.absolutePath());
+}
 
 }   // namespace lhj

@@ -10,5 +10,9 @@ QString NormalizePath(const QString &path);
 QString JoinPath(const QString &dir, const QString &rest);
 // A usable path: a non-empty absolute path.
 bool IsUsablePath(const QString &path);
+// The folder of the running executable, without a trailing separator, known before any Qt
+// application object exists: from /proc/self/exe, else from `argv0` (main's argv[0]) taken from
+// the current folder.
+QString ExecutableFolder(const char *argv0);
 
 }   // namespace lhj
