@@ -1,6 +1,8 @@
 #pragma once
 // What the ledger benches share: a desktop double that answers at once and never sleeps, a
-// ledger of generated entries, a median and the resident memory of this process.
+// ledger of generated entries, a median, a clock's milliseconds and the resident memory of this
+// process.
+#include <QElapsedTimer>
 #include <QFile>
 #include <QString>
 #include <QStringList>
@@ -48,6 +50,8 @@ inline void FillLedger(RecordStore &store, int count, const QString &category) {
     }
     store.CommitAll();
 }
+
+inline double Ms(const QElapsedTimer &clock) { return double(clock.nsecsElapsed()) / 1e6; }
 
 inline double Median(std::vector<double> v) {
     if (v.empty()) return 0;

@@ -1,7 +1,8 @@
 // Filling a list of 100,000 ledger rows of 7 columns: the program's grid against a
 // QTableWidget filled with the same texts, both shown on the offscreen platform. The grid's time
 // includes handing the rows to its view (the batch a fill ends with); painting is not counted on
-// either side. Each figure is the best of three runs.
+// either side. Each figure is the best of five runs, the four fills taken in turn, so that a
+// busy machine slows both sides alike.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTableView>
@@ -19,6 +20,7 @@ namespace {
 
 constexpr int kRows = 100000;
 constexpr int kColumns = 7;
+constexpr int kRuns = 5;
 
 std::vector<QStringList> LedgerTexts() {
     std::vector<QStringList> rows;
@@ -88,15 +90,13 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     const std::vector<QStringList> texts = LedgerTexts();
 
-    auto best = [](auto run) {
-        double ms = run();
-        for (int i = 0; i < 2; ++i) ms = std::min(ms, run());
-        return ms;
-    };
-    const double gridCells = best([&] { return FillGrid(texts, false); });
-    const double gridRows = best([&] { return FillGrid(texts, true); });
-    const double widgetAppend = best([&] { return FillTableWidget(texts, false); });
-    const double widgetSized = best([&] { return FillTableWidget(texts, true); });
+    double gridCells = 1e300, gridRows = 1e300, widgetAppend = 1e300, widgetSized = 1e300;
+    for (int run = 0; run < kRuns; ++run) {
+        gridCells = std::min(gridCells, FillGrid(texts, false));
+        gridRows = std::min(gridRows, FillGrid(texts, true));
+        widgetAppend = std::min(widgetAppend, FillTableWidget(texts, false));
+        widgetSized = std::min(widgetSized, FillTableWidget(texts, true));
+    }
 
     std::printf("grid fill, 100000 rows x 7 columns\n");
     std::printf("  Grid appendRow + setCellText:        %9.1f ms\n", gridCells);
@@ -112,5 +112,5 @@ int main(int argc, char **argv) {
     std::printf("  bar: Grid under 100 ms and at least 20x faster (same pattern)\n");
     const bool ok = gridCells < 100.0 && widgetAppend / gridCells >= 20.0;
     std::printf("  %s\n", ok ? "within the bar" : "OUTSIDE THE BAR");
-    return 0;
+    return ok ? 0 : 1;
 }

@@ -47,8 +47,6 @@ constexpr double kAddBarMs = 10, kSettleBarMs = 1000, kMemoryBarMb = 200;
 const QString kCategory = QStringLiteral("基本账务");
 const char *const kMemoryChild = "--list-and-report-memory";
 
-double Ms(const QElapsedTimer &clock) { return double(clock.nsecsElapsed()) / 1e6; }
-
 double TimeMs(const std::function<void()> &work) {
     QElapsedTimer clock;
     clock.start();

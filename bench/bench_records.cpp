@@ -1,7 +1,8 @@
 // Record store with 100,000 ledger entries: opening the store and walking every entry with all
 // seven fields read, side by side with a bare SQLite SELECT * over the same file; one add
 // committed to disk, and one action adding to two files; 100,000 one-field modifies in one user
-// action, then the commit.
+// action, then the commit. Bars: the walk within 1.5x of the bare SELECT * (best of five runs of
+// each, taken in turn), one add under 10 ms.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -156,7 +157,8 @@ int main(int argc, char **argv) {
         store.CommitAll();
         adds.push_back(Ms(t));
     }
-    Line("one AddRecord committed to disk (median of 21; bar 10)", Median(adds));
+    const double add = Median(adds);
+    Line("one AddRecord committed to disk (median of 21; bar 10)", add);
     // An action over two files commits both at once (SQLite's super-journal).
     std::vector<double> pairs;
     for (int i = 0; i < 21; ++i) {
@@ -183,5 +185,5 @@ int main(int argc, char **argv) {
     Line("  and its commit", commit);
     Line("  together", modifies + commit);
     std::printf("(check %s)\n", ToText(RoundNumber(check, 0)).toUtf8().constData());
-    return 0;
+    return walk / bare < 1.5 && add < 10 ? 0 : 1;
 }

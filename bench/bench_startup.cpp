@@ -2,7 +2,9 @@
 // `lanhengji` is copied into a fresh program folder and launched; the clock runs from the launch
 // until the login window's first full picture reaches the screen. The first start on the folder
 // creates data/ and its record files; the second start on the same folder opens them. The program
-// is ended with SIGTERM after each start. Bar: under 0.5 s (median of the runs).
+// is ended with SIGTERM after each start. Bars (medians of the runs): under 0.5 s; an ordinary
+// start (the second) under Xvfb without a panel address under 100 ms. A start with a panel
+// address, which loads the browser engine and its graphics stack, is measured under Xvfb too.
 //
 // "Shown" is observed from outside, without changing the program: Qt's own painting log
 // (QT_LOGGING_RULES=qt.widgets.painting=true, read on the child's stderr) reports each flush of
@@ -31,6 +33,8 @@ namespace {
 constexpr int kRuns = 5;
 constexpr int kShowTimeoutMs = 10000;
 constexpr double kBarMs = 500;
+constexpr double kPlainXvfbBarMs = 100;   // an ordinary start under Xvfb, no panel address
+const QString kWebPanelModule = QStringLiteral("liblhj_webpanel.so");
 const QString kProgramName = QStringLiteral("lanhengji");
 
 struct Start {
@@ -138,14 +142,26 @@ struct Figures {
     QString fault;
 };
 
-// kRuns fresh program folders, each started twice.
-Figures MeasureStarts(const QString &program, const QString &platform, const QString &display) {
+// kRuns fresh program folders (the program and the browser engine's module), each started
+// twice; with `panelAddress`, 基本.ini names it as the side panel's page before the first start.
+Figures MeasureStarts(const QString &program, const QString &platform, const QString &display,
+                      const QString &panelAddress = {}) {
     Figures f;
+    const QString module = QFileInfo(program).absoluteDir().filePath(kWebPanelModule);
     for (int run = 0; run < kRuns && f.fault.isEmpty(); ++run) {
         QTemporaryDir folder;
-        if (!QFile::copy(program, folder.path() + QLatin1Char('/') + kProgramName)) {
+        if (!QFile::copy(program, folder.path() + QLatin1Char('/') + kProgramName) ||
+            !QFile::copy(module, folder.path() + QLatin1Char('/') + kWebPanelModule)) {
             f.fault = QStringLiteral("cannot copy the program into ") + folder.path();
             break;
+        }
+        if (!panelAddress.isEmpty()) {
+            QFile settings(folder.path() + QStringLiteral("/基本.ini"));
+            if (!settings.open(QIODevice::WriteOnly) ||
+                settings.write(QStringLiteral("[设置]\nSidePanelAddress=%1\n").arg(panelAddress).toUtf8()) < 0) {
+                f.fault = QStringLiteral("cannot write 基本.ini");
+                break;
+            }
         }
         const Start first = LaunchUntilShown(folder.path(), platform, display);
         if (!first.fault.isEmpty())
@@ -161,7 +177,7 @@ Figures MeasureStarts(const QString &program, const QString &platform, const QSt
     return f;
 }
 
-bool Report(const char *where, const Figures &f) {
+bool Report(const char *where, const Figures &f, double secondBarMs = kBarMs) {
     if (!f.fault.isEmpty()) {
         std::printf("start-up to the shown login window (%s): [FAILED: %s]\n", where, f.fault.toUtf8().constData());
         return false;
@@ -172,8 +188,8 @@ bool Report(const char *where, const Figures &f) {
                 where, first, *std::min_element(f.first.begin(), f.first.end()), kBarMs);
     std::printf("start-up to the shown login window (%s), second start on the same folder: median %.1f ms, best %.1f ms"
                 " (bar %.0f ms)\n",
-                where, second, *std::min_element(f.second.begin(), f.second.end()), kBarMs);
-    return first < kBarMs && second < kBarMs;
+                where, second, *std::min_element(f.second.begin(), f.second.end()), secondBarMs);
+    return first < kBarMs && second < secondBarMs;
 }
 
 }   // namespace
@@ -194,9 +210,14 @@ int main(int argc, char **argv) {
     }
     bool ok = Report("offscreen", MeasureStarts(program, QStringLiteral("offscreen"), QString()));
     Xvfb xvfb;
-    if (xvfb.start())
-        ok = Report("Xvfb, xcb", MeasureStarts(program, QStringLiteral("xcb"), xvfb.display())) && ok;
-    else
+    if (xvfb.start()) {
+        ok = Report("Xvfb, xcb", MeasureStarts(program, QStringLiteral("xcb"), xvfb.display()), kPlainXvfbBarMs) && ok;
+        // The page itself is not waited for (nothing answers at this address).
+        ok = Report("Xvfb, xcb, with a side panel address",
+                    MeasureStarts(program, QStringLiteral("xcb"), xvfb.display(),
+                                  QStringLiteral("http://127.0.0.1:9/left/1.htm"))) &&
+             ok;
+    } else
         std::printf("start-up to the shown login window (Xvfb, xcb): not measured, Xvfb did not start\n");
     return ok ? 0 : 1;
 }
