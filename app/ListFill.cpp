@@ -6,10 +6,7 @@
 
 namespace lhj {
 
-QString NumberCell(const Grid &grid, int row, int column, const NumberText &text) {
-    QString held = grid.cellText(row, column);
-    return held == text.view() ? held : text.toString();
-}
+QString NumberCell(const Grid &, int, int, const NumberText &text) { return text.toString(); }
 
 const QString &NumberTexts::of(double number) {
     auto it = texts_.find(number);

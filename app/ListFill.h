@@ -15,8 +15,9 @@ namespace lhj {
 
 class Grid;
 
-// The text of a number for a cell: the cell's own string when it reads so already, else a new one.
-// (A fill that writes its rows with Grid::setRowCells hands it the NumberText itself.)
+// The text of a number for a cell. (The grid holds a number's text inside its cell, not as a
+// string, so there is no string of the cell's to keep; a fill that writes its rows with
+// Grid::setRowCells hands it the NumberText itself and makes no string at all.)
 QString NumberCell(const Grid &grid, int row, int column, const NumberText &text);
 
 // The texts of the numbers met in one fill: prices and quantities repeat from row to row, so

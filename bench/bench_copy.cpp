@@ -1,8 +1,8 @@
 // The copy engine and the backup and restore built on it:
 // - a 200 MB folder tree (40 files of 5 MB in two folders) copied silently by the copy engine,
 //   each file synced to disk before it is renamed into place, against `cp -r` of the same tree
-//   followed by `sync`, side by side in one run (median of 3 each). Bar: at least 0.8x the
-//   throughput of cp.
+//   followed by `sync`, side by side in one run, in turn (the ratio of the best run of each).
+//   Bar: at least 0.8x the throughput of cp.
 // - a backup and a restore through SettingsWindow ("备份", "还原") of a data folder holding
 //   100,000 ledger entries and 100,000 movements, end to end: the checks, the store closed, the
 //   copy, the store reopened, the setting written. Bar: 2 s each (median of 3).
@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -95,12 +96,17 @@ bool MeasureCopy() {
         RunTool(QStringLiteral("sync"), {});
     }
     const double mb = double(bytes) / 1e6;
-    const double ourRate = mb / (Median(ours) / 1000), cpRate = mb / (Median(cp) / 1000);
+    // The ratio of the best runs of each side, taken in turn: a busy machine slows some runs of
+    // either side, rarely the best of each.
+    const double bestOurs = *std::min_element(ours.begin(), ours.end());
+    const double bestCp = *std::min_element(cp.begin(), cp.end());
+    const double ourRate = mb / (bestOurs / 1000), cpRate = mb / (bestCp / 1000);
     const double ratio = ourRate / cpRate;
     std::printf("copying a %.0f MB folder tree (%d files in %d folders), every file synced: copy engine median "
-                "%.0f ms (%.0f MB/s); cp -r + sync median %.0f ms (%.0f MB/s); throughput %.2fx of cp (bar %.1fx)%s\n",
-                mb, kFolders * kFilesPerFolder, kFolders, Median(ours), ourRate, Median(cp), cpRate, ratio,
-                kThroughputBar, right ? "" : " [THE COPIES DIFFER]");
+                "%.0f ms, best %.0f ms (%.0f MB/s); cp -r + sync median %.0f ms, best %.0f ms (%.0f MB/s); "
+                "throughput of the best runs %.2fx of cp (bar %.1fx)%s\n",
+                mb, kFolders * kFilesPerFolder, kFolders, Median(ours), bestOurs, ourRate, Median(cp), bestCp, cpRate,
+                ratio, kThroughputBar, right ? "" : " [THE COPIES DIFFER]");
     return right && ratio >= kThroughputBar;
 }
 

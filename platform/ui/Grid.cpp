@@ -207,16 +207,18 @@ private:
         if (text.front().unicode() < 128 && Pack(text, cell)) return cell;
         // The same string as a cell shows already (a fill hands the same string to many rows):
         // found by where its characters are, without reading them.
-        const auto where = reinterpret_cast<uintptr_t>(text.constData());
-        uint32_t &byPlace = byPlace_[(where * 0x9E3779B97F4A7C15ULL) >> (64 - kRecentBits)];
-        if (byPlace && shared_[byPlace].text.constData() == text.constData() &&
-            shared_[byPlace].text.size() == text.size())
-            return SharedCell(byPlace);
-        byPlace = Find(text, [&] { return text; });
+        // (The place is kept beside the number, so that a string met for the first time costs
+        // no look at the shared texts; the shared text is still what says the place is its.)
+        const QChar *where = text.constData();
+        Seen &seen = byPlace_[(reinterpret_cast<uintptr_t>(where) * 0x9E3779B97F4A7C15ULL) >> (64 - kRecentBits)];
+        if (seen.where == where && seen.size == text.size() && shared_[seen.index].text.constData() == where)
+            return SharedCell(seen.index);
+        const uint32_t index = Find(text, [&] { return text; });
         // An equal text found: it is held as this string from now on, so that the next cells
         // given this string find it by its place.
-        if (shared_[byPlace].text.constData() != text.constData()) shared_[byPlace].text = text;
-        return SharedCell(byPlace);
+        if (shared_[index].text.constData() != where) shared_[index].text = text;
+        seen = {where, text.size(), index};
+        return SharedCell(index);
     }
     [[gnu::always_inline]] Cell Encode(QStringView text) {
         Cell cell = 0;
@@ -231,8 +233,8 @@ private:
     uint32_t Find(QStringView text, Make make) {
         uint32_t hash = 2166136261u;   // FNV-1a over the UTF-16 units
         for (QChar c : text) hash = (hash ^ c.unicode()) * 16777619u;
-        uint32_t &byText = byText_[hash & ((1u << kRecentBits) - 1)];
-        if (byText && !shared_[byText].text.isNull() && shared_[byText].text == text) return byText;
+        Known &known = byText_[hash & ((1u << kRecentBits) - 1)];
+        if (known.index && known.hash == hash && shared_[known.index].text == text) return known.index;
         uint32_t index;
         if (!free_.empty()) {
             index = free_.back();
@@ -242,7 +244,8 @@ private:
             shared_.emplace_back();
         }
         shared_[index].text = make();
-        return byText = index;
+        known = {hash, index};
+        return index;
     }
     void Use(Cell cell) {
         if (cell != 0 && !(cell & 1)) ++shared_[size_t(cell >> 1)].uses;
@@ -265,8 +268,17 @@ private:
     std::vector<unsigned> colours_;
     std::vector<SharedText> shared_ = std::vector<SharedText>(1);   // text 0 is never used
     std::vector<uint32_t> free_;                                    // numbers of unused texts
-    std::vector<uint32_t> byPlace_ = std::vector<uint32_t>(size_t(1) << kRecentBits);
-    std::vector<uint32_t> byText_ = std::vector<uint32_t>(size_t(1) << kRecentBits);
+    struct Seen {                                                   // a string met last at its place
+        const QChar *where = nullptr;
+        qsizetype size = 0;
+        uint32_t index = 0;
+    };
+    struct Known {   // a text met last with its hash
+        uint32_t hash = 0;
+        uint32_t index = 0;
+    };
+    std::vector<Seen> byPlace_ = std::vector<Seen>(size_t(1) << kRecentBits);
+    std::vector<Known> byText_ = std::vector<Known>(size_t(1) << kRecentBits);
     uint8_t codes_[128] = {};
 };
 
