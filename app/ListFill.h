@@ -1,8 +1,8 @@
 #pragma once
-// What every list fill shares: the texts of its cells made once where rows repeat them. A fill
-// writes over the rows of the last fill (mostly the same records), so a cell keeps its own
-// string when it reads the same; and a list has far fewer days than rows, so each day's text is
-// made once and shared.
+// What every list fill shares: the texts of its cells made once where rows repeat them (a list
+// has far fewer days than rows, so each day's text is made once and shared), and the comparison
+// of texts read through field handles. The grid holds one string for every cell that shows it
+// and a number's text inside its cell (Grid::setRowCells takes a NumberText as it is).
 #include <QHash>
 #include <QString>
 #include <cstdint>
