@@ -73,9 +73,10 @@ public:
 
     // Field handles (see FieldHandle). A fill takes the handles of its fields once, then reads
     // every record through them:
-    //     const FieldHandle item = store.FieldHandleOf(LedgerEntry::Alias, LedgerEntry::Item);
+    //     const FieldHandle item = store.FieldHandleOf(SomeRecord::Alias, SomeRecord::Item);
     //     for (store.GoFirstRecord(); !store.IsPastLastRecord(); store.SkipRecords(1))
     //         if (store.ReadText(item) == wanted) ...
+    // (ledger/LedgerRecords.h keeps the handles of a record type's fields in one struct.)
     // A handle reads and writes the current record of its own file, whichever file is selected.
     // A field name the file does not have gives a refused handle (and reaches the unknown-field
     // handler, as a read by that name does); an alias that is not open gives one too.
