@@ -29,7 +29,7 @@
 #include "app/Program.h"
 #include "ledger/LedgerAddWindow.h"
 #include "ledger/LedgerHooks.h"
-#include "ledger/LedgerWindows.h"
+#include "ledger/LedgerState.h"
 #include "ledger/SettlementWindow.h"
 #include "program/RecordFiles.h"
 #include "ui/DateBox.h"

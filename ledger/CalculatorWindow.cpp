@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "app/ModalWindow.h"
-#include "ledger/LedgerWindows.h"
+#include "ledger/LedgerState.h"
 #include "text/Conversions.h"
 #include "ui/Controls.h"
 

@@ -10,10 +10,12 @@
 
 #include "app/CommitOnIdle.h"
 #include "app/GridSetUp.h"
+#include "app/ModalWindow.h"
 #include "app/Program.h"
 #include "ledger/CalculatorWindow.h"
+#include "ledger/LedgerItemWindow.h"
 #include "ledger/LedgerList.h"
-#include "ledger/LedgerWindows.h"
+#include "ledger/LedgerState.h"
 #include "text/Conversions.h"
 #include "ui/Controls.h"
 #include "ui/DateBox.h"
@@ -117,5 +119,7 @@ void LedgerAddWindow::OnLedgerAddWindowClosed() {
     g_openAddWindow = nullptr;
     RefreshLedgerGrid();
 }
+
+void OpenLedgerAddWindow() { RunModalWindow(new LedgerAddWindow(ModalWindowParent())); }
 
 }   // namespace lhj

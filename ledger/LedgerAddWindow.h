@@ -47,4 +47,7 @@ public:
     void OnLedgerAddWindowClosed();
 };
 
+// "加账": opens LedgerAddWindow, modal.
+void OpenLedgerAddWindow();
+
 }   // namespace lhj

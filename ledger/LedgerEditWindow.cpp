@@ -8,9 +8,10 @@
 
 #include "app/CommitOnIdle.h"
 #include "app/GridSetUp.h"
+#include "app/ModalWindow.h"
 #include "app/Program.h"
 #include "ledger/LedgerList.h"
-#include "ledger/LedgerWindows.h"
+#include "ledger/LedgerState.h"
 #include "text/Conversions.h"
 #include "ui/Controls.h"
 #include "ui/DateBox.h"
@@ -155,5 +156,7 @@ void LedgerEditWindow::OnLedgerEditWindowClosed() {
     FillLedgerGrid(filter.start, filter.end, GetCurrentLedgerCategory(), filter.item, filter.nature, filter.state,
                    true);
 }
+
+void OpenLedgerEditWindow(int recordNumber) { RunModalWindow(new LedgerEditWindow(recordNumber, ModalWindowParent())); }
 
 }   // namespace lhj

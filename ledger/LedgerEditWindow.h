@@ -60,4 +60,7 @@ private:
     int gridRow_ = -1;   // the grid's current row when the window opened
 };
 
+// A double-click on a listed entry: opens LedgerEditWindow on the record, modal.
+void OpenLedgerEditWindow(int recordNumber);
+
 }   // namespace lhj

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/ModalWindow.h"
 #include "ledger/LedgerList.h"
 #include "text/Conversions.h"
 #include "text/IniFile.h"
@@ -69,5 +70,7 @@ void LedgerFilterWindow::SaveFilter(const QStringList &values, const QString &no
     TheDesktop().MessageBox(note);
     close();
 }
+
+void OpenLedgerFilterWindow() { RunModalWindow(new LedgerFilterWindow(ModalWindowParent())); }
 
 }   // namespace lhj

@@ -40,4 +40,7 @@ private:
     void SaveFilter(const QStringList &values, const QString &note);
 };
 
+// "显示": opens LedgerFilterWindow, modal.
+void OpenLedgerFilterWindow();
+
 }   // namespace lhj

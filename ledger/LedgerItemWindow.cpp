@@ -1,9 +1,12 @@
 #include "ledger/LedgerItemWindow.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
+#include "app/ModalWindow.h"
 #include "app/Program.h"
 #include "ledger/LedgerAddWindow.h"
 #include "ledger/LedgerList.h"
@@ -89,6 +92,23 @@ void LedgerItemWindow::OnLedgerItemDeleteClick() {
 
 void LedgerItemWindow::OnLedgerItemWindowClosed() {
     if (LedgerAddWindow *add = LedgerAddWindow::OpenWindow()) add->OnLedgerAddWindowCreated();
+}
+
+void OpenLedgerItemWindow() { RunModalWindow(new LedgerItemWindow(ModalWindowParent())); }
+
+void FillItemComboForCategory(QComboBox *combo, const QString &category) {
+    const QString typed = combo->currentText();
+    const QSignalBlocker block(combo);
+    combo->clear();
+    RecordStore &store = Store();
+    store.SelectRecordFile(LedgerItem::Alias);
+    store.GoFirstRecord();
+    const LedgerItemFields field(store);
+    for (; !store.IsPastLastRecord(); store.SkipRecords(1))
+        if (store.ReadText(field.category) == category) combo->addItem(store.ReadText(field.item));
+    // Adding the first item puts it into the edit text; the user's text comes back.
+    combo->setCurrentIndex(-1);
+    combo->setEditText(typed);
 }
 
 }   // namespace lhj

@@ -4,6 +4,7 @@
 #include "ledger/LedgerRecords.h"
 #include "ui/DialogFrame.h"
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -32,5 +33,12 @@ public:
     void OnLedgerItemDeleteClick();
     void OnLedgerItemWindowClosed();
 };
+
+// "项目": opens LedgerItemWindow, modal.
+void OpenLedgerItemWindow();
+
+// Refills the list of `combo` with the "项目" of every LedgerItem whose "分类" is exactly
+// `category`, in file order. The edit text stays as it is and no item becomes chosen.
+void FillItemComboForCategory(QComboBox *combo, const QString &category);
 
 }   // namespace lhj

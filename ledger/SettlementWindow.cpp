@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "app/CommitOnIdle.h"
+#include "app/ModalWindow.h"
 #include "app/Program.h"
 #include "ledger/LedgerList.h"
 #include "ui/Controls.h"
@@ -79,5 +80,7 @@ void SettlementWindow::OnSettlementConfirmClick() {
     ShowNoteWhenSaved(QStringLiteral("结算完毕"));
     close();
 }
+
+void OpenSettlementWindow() { RunModalWindow(new SettlementWindow(ModalWindowParent())); }
 
 }   // namespace lhj

@@ -33,4 +33,7 @@ public:
 // The explanation that "什么是结算?" shows, four lines separated by CR LF.
 QString SettlementHelpText();
 
+// "结算": opens SettlementWindow, modal.
+void OpenSettlementWindow();
+
 }   // namespace lhj

@@ -14,7 +14,7 @@
 #include "app/MainWindow.h"
 #include "ledger/LedgerHooks.h"
 #include "ledger/LedgerList.h"
-#include "ledger/LedgerWindows.h"
+#include "ledger/LedgerState.h"
 #include "support/Modal.h"
 #include "support/ProgramFixture.h"
 #include "text/Conversions.h"

@@ -1,0 +1,10 @@
+#include "ledger/LedgerState.h"
+
+namespace lhj {
+
+LedgerState &TheLedgerState() {
+    static LedgerState state;
+    return state;
+}
+
+}   // namespace lhj
