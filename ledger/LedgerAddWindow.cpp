@@ -9,7 +9,6 @@
 #include <QStyle>
 
 #include "app/CommitOnIdle.h"
-#include "app/GridSetUp.h"
 #include "app/ModalWindow.h"
 #include "app/Program.h"
 #include "ledger/CalculatorWindow.h"
@@ -20,21 +19,12 @@
 #include "ui/Controls.h"
 #include "ui/DateBox.h"
 #include "ui/Desktop.h"
-#include "ui/Grid.h"
 
 namespace lhj {
 
 namespace {
 QPointer<LedgerAddWindow> g_openAddWindow;
 
-// Gives the ledger grid its blank row and totals row when it lacks them (after a grid set-up it
-// holds only its header row), so that a new row has its place above the blank row.
-void EnsureLedgerGridFixedRows(Grid &grid) {
-    if (LedgerGridHasFixedRows()) return;
-    grid.appendRow();
-    grid.appendRow();
-    grid.setCellText(grid.rowCount() - 1, 0, QStringLiteral("此页:"));
-}
 }   // namespace
 
 LedgerAddWindow::LedgerAddWindow(QWidget *parent) : DialogFrame(parent, QStringLiteral("添加记录"), 272, 302) {
@@ -99,15 +89,7 @@ void LedgerAddWindow::OnLedgerAddConfirmClick() {
     }
     // Saved before it is shown as done: a failed save is told instead (the list filled again).
     if (!CommitChanges(store)) return;
-    // The new row goes directly above the blank row, whether or not the saved filter lists
-    // the entry; the refresh when the window closes settles the list.
-    if (Grid *grid = LedgerGridRef(); grid && grid->rowCount() >= 1) {
-        EnsureLedgerGridFixedRows(*grid);
-        grid->insertRow(grid->rowCount() - 2);
-        store.SelectRecordFile(LedgerEntry::Alias);
-        if (store.GoToRecord(store.RecordCount())) WriteLedgerGridRow(grid->rowCount() - 3);
-        RecalcLedgerTotalsAfterAppend();
-    }
+    ListAddedLedgerEntry();
     ShowSuccessNote(标签6, QStringLiteral("操作已成功"));
 }
 

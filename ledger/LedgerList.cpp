@@ -191,6 +191,22 @@ void RecalcLedgerTotalsAfterAppend() {
     WriteTotalsRow(*grid, grid->rowCount() - 1);
 }
 
+void ListAddedLedgerEntry() {
+    Grid *grid = LedgerGrid();
+    if (!grid || grid->rowCount() < 1) return;
+    // After a grid set-up the grid holds only its header row: the blank and totals rows first.
+    if (!LedgerGridHasFixedRows()) {
+        grid->appendRow();
+        grid->appendRow();
+        grid->setCellText(grid->rowCount() - 1, 0, kTotalsLabel);
+    }
+    grid->insertRow(grid->rowCount() - 2);
+    RecordStore &store = Store();
+    store.SelectRecordFile(LedgerEntry::Alias);
+    if (store.GoToRecord(store.RecordCount())) WriteLedgerGridRow(grid->rowCount() - 3);
+    RecalcLedgerTotalsAfterAppend();
+}
+
 void OnLedgerTabChange() { RefreshLedgerGrid(); }
 
 void OpenCategoryWindowFromLedger() {

@@ -43,6 +43,12 @@ void RecalcLedgerTotals();
 // reading every row again); otherwise every row is summed.
 void RecalcLedgerTotalsAfterAppend();
 
+// Lists the entry just added (the last record of 账务) in a new row directly above the blank row,
+// whether or not the saved filter lists it, and adds it to the page totals. A grid that a grid
+// set-up cut back to its header row gets its blank row and totals row first. The refresh when
+// the add window closes settles the list.
+void ListAddedLedgerEntry();
+
 // Handlers of the page.
 void OnLedgerTabChange();
 void OnLedgerTabExtraEvent();     // double-click on a tab: CategoryWindow on book "账务"
