@@ -105,9 +105,8 @@ void CategoryWindow::OnCategoryDeleteClick() {
     const QString name = 超级列表框1->cellText(item, 1);
     // A record that cannot be reached is not deleted, and no tab goes with it.
     if (!store.GoToRecord(number)) return;
+    // Removing a tab runs no handler (tabs the program changes fire none): 分类 stays current.
     if (TabControl *tabs = CategoryTabsOfBook(编辑框2->text())) RemoveCategoryTab(*tabs, name);
-    store.SelectRecordFile(CategoryRecord::Alias);
-    store.GoToRecord(number);
     store.DeleteRecord();
     store.PurgeDeletedRecords();
     RefreshAfterCategoryChange();
