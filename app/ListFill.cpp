@@ -2,17 +2,9 @@
 
 #include <cstring>
 
-#include "ui/Grid.h"
+#include "text/Conversions.h"
 
 namespace lhj {
-
-QString NumberCell(const Grid &, int, int, const NumberText &text) { return text.toString(); }
-
-const QString &NumberTexts::of(double number) {
-    auto it = texts_.find(number);
-    if (it == texts_.end()) it = texts_.emplace(number, ToText(number));
-    return *it;
-}
 
 const QString &DateTexts::of(DateTime time) {
     uint64_t bits;

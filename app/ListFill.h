@@ -3,32 +3,13 @@
 // has far fewer days than rows, so each day's text is made once and shared), and the comparison
 // of texts read through field handles. The grid holds one string for every cell that shows it
 // and a number's text inside its cell (Grid::setRowCells takes a NumberText as it is).
-#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <vector>
 
-#include "text/Conversions.h"
 #include "text/DateTime.h"
 
 namespace lhj {
-
-class Grid;
-
-// The text of a number for a cell. (The grid holds a number's text inside its cell, not as a
-// string, so there is no string of the cell's to keep; a fill that writes its rows with
-// Grid::setRowCells hands it the NumberText itself and makes no string at all.)
-QString NumberCell(const Grid &grid, int row, int column, const NumberText &text);
-
-// The texts of the numbers met in one fill: prices and quantities repeat from row to row, so
-// each value is converted once and its text shared by the cells that show it.
-class NumberTexts {
-public:
-    const QString &of(double number);
-
-private:
-    QHash<double, QString> texts_;
-};
 
 // Whether the texts of a field, read through its handle (RecordEngine::ReadText), equal one
 // text: the engine hands out one string for a text repeated down a column, so a string met

@@ -1,7 +1,6 @@
 #include "books/BookPage.h"
 
 #include <array>
-#include <optional>
 
 #include "app/Categories.h"
 #include "app/CategoryWindow.h"
@@ -17,8 +16,35 @@
 namespace lhj {
 
 namespace {
+
 constexpr size_t kMaxBookColumns = 5;   // the phone book's: number, name, telephone, mobile, QQ
 constexpr int kAddItem = 1, kCategoriesItem = 3, kFindItem = 5, kPrintItem = 7, kExportItem = 9;
+const QString kNoText;
+
+// The handles of a book's category field and of its listed fields, taken once for a fill.
+struct BookFields {
+    BookFields(const RecordEngine &store, const BookPageTable &table) : table(table) {
+        category = store.FieldHandleOf(table.alias, table.categoryField);
+        for (size_t i = 0; i < table.columns.size(); ++i)
+            columns[i] = store.FieldHandleOf(table.alias, table.columns[i].field);
+    }
+    const BookPageTable &table;
+    FieldHandle category;
+    std::array<FieldHandle, kMaxBookColumns - 1> columns;
+};
+
+// The row of the current record of the book's file. A book of fewer columns has a grid of fewer
+// columns, which keeps only the cells it has columns for.
+void WriteRow(Grid &grid, int row, const BookFields &field, DateTexts &dates) {
+    const RecordStore &store = Store();
+    const std::vector<BookColumn> &columns = field.table.columns;
+    const auto cell = [&](size_t i) -> const QString & {
+        if (i >= columns.size()) return kNoText;
+        return columns[i].dateTime ? dates.of(store.ReadDateTime(field.columns[i])) : store.ReadText(field.columns[i]);
+    };
+    grid.setRowCells(row, {NumberText(store.CurrentRecordNumber()), cell(0), cell(1), cell(2), cell(3)});
+}
+
 }   // namespace
 
 BookPage::BookPage(BookPageTable table) : table_(std::move(table)) {
@@ -28,18 +54,6 @@ BookPage::BookPage(BookPageTable table) : table_(std::move(table)) {
 Grid *BookPage::grid() const { return PageOf(table_.page).grid(); }
 
 QString BookPage::currentCategory() const { return CurrentTabCategory(PageOf(table_.page).tabs); }
-
-void BookPage::writeRow(Grid &grid, int row, DateTexts &dates) const {
-    RecordStore &store = Store();
-    std::array<QString, kMaxBookColumns> cells;
-    cells[0] = NumberCell(grid, row, 0, NumberText(store.CurrentRecordNumber()));
-    size_t count = 1;
-    for (const BookColumn &column : table_.columns) {
-        const Value value = store.ReadField(column.field);
-        cells[count++] = column.dateTime ? dates.of(value.toDateTime()) : value.toText();
-    }
-    grid.moveRowTexts(row, std::span(cells.data(), count));
-}
 
 void BookPage::fill() const {
     Grid *grid = this->grid();
@@ -52,13 +66,15 @@ void BookPage::fill() const {
     if (grid->rowCount() < 1) grid->setRowCount(1);
     int row = 0;   // the last row written
     DateTexts dates;
+    const BookFields field(store, table_);
+    TextMatch inCategory(category);
     {
         LoadProgress progress(store.RecordCount());
         for (store.GoFirstRecord(); !store.IsPastLastRecord(); store.SkipRecords(1)) {
             progress.setPosition(store.CurrentRecordNumber());
-            if (store.ReadField(table_.categoryField).text() != category) continue;
+            if (!inCategory(store.ReadText(field.category))) continue;
             if (++row == grid->rowCount()) grid->appendRow();
-            writeRow(*grid, row, dates);
+            WriteRow(*grid, row, field, dates);
         }
     }
     grid->setRowCount(row + 1);
@@ -72,10 +88,11 @@ void BookPage::listMatches(const std::function<bool()> &matches) const {
     store.SelectRecordFile(table_.alias);
     grid->setRowCount(1);
     DateTexts dates;
+    const BookFields field(store, table_);
     for (store.GoFirstRecord(); !store.IsPastLastRecord(); store.SkipRecords(1)) {
         if (!matches()) continue;
         grid->appendRow();
-        writeRow(*grid, grid->rowCount() - 1, dates);
+        WriteRow(*grid, grid->rowCount() - 1, field, dates);
     }
 }
 
@@ -84,7 +101,7 @@ void BookPage::appendCurrentRecord() const {
     if (!grid) return;
     DateTexts dates;
     grid->appendRow();
-    writeRow(*grid, grid->rowCount() - 1, dates);
+    WriteRow(*grid, grid->rowCount() - 1, BookFields(Store(), table_), dates);
 }
 
 int BookPage::selectedRecord() const {

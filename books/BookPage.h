@@ -13,7 +13,6 @@
 
 namespace lhj {
 
-class DateTexts;
 class Grid;
 
 // A listed column after column 0: the field it shows, every cell written as the field reads.
@@ -70,8 +69,6 @@ public:
     bool deleteRecord(int number) const;
 
 private:
-    void writeRow(Grid &grid, int row, DateTexts &dates) const;
-
     BookPageTable table_;
 };
 

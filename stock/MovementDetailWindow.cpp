@@ -1,7 +1,6 @@
 #include "stock/MovementDetailWindow.h"
 
 #include <QFileInfo>
-#include <array>
 
 #include "app/GridSetUp.h"
 #include "app/ListFill.h"
@@ -89,21 +88,22 @@ void MovementDetailWindow::FillDetailGrid(const QString &itemName, DateTime star
     明细表格->setRowCount(1);
     double soldQuantity = 0.0, salesAmount = 0.0, boughtQuantity = 0.0, purchasesAmount = 0.0;
     DateTexts dateTexts;
-    NumberTexts numberTexts;
+    const StockMovementFields field(store);
+    TextMatch ofItem(itemName), purchase(MovementKind::Purchase), sale(MovementKind::Sale);
     {
         LoadProgress progress(store.RecordCount(), 明细表格);
         for (; !store.IsPastLastRecord(); store.SkipRecords(1)) {
-            Value name = store.ReadField(M::Name);
-            if (name.text() != itemName) continue;
-            const DateTime time = store.ReadField(M::Time).toDateTime();
+            const QString &name = store.ReadText(field.name);
+            if (!ofItem(name)) continue;
+            const DateTime time = store.ReadDateTime(field.time);
             if (!dates.contains(time)) continue;
-            QString kind = store.ReadField(M::Kind).toText();
-            if (hidePurchases && kind == MovementKind::Purchase) continue;
-            if (hideSales && kind == MovementKind::Sale) continue;
+            const QString &kind = store.ReadText(field.kind);
+            const bool isSale = sale(kind);
+            if (hidePurchases && purchase(kind)) continue;
+            if (hideSales && isSale) continue;
 
-            const double quantity = store.ReadField(M::Quantity).toNumber(),
-                         amount = store.ReadField(M::Amount).toNumber();
-            if (MovementKind::IsSale(kind)) {
+            const double quantity = store.ReadNumber(field.quantity), amount = store.ReadNumber(field.amount);
+            if (isSale) {
                 soldQuantity += quantity;
                 salesAmount += amount;
             } else {
@@ -111,18 +111,12 @@ void MovementDetailWindow::FillDetailGrid(const QString &itemName, DateTime star
                 purchasesAmount += amount;
             }
             const int number = store.CurrentRecordNumber();
-            std::array<QString, kDetailColumns> cells{ToText(number),
-                                                      std::move(kind),
-                                                      dateTexts.of(time),
-                                                      store.ReadField(M::Category).toText(),
-                                                      std::move(name).toText(),
-                                                      store.ReadField(M::Code).toText(),
-                                                      numberTexts.of(quantity),
-                                                      numberTexts.of(store.ReadField(M::PurchasePrice).toNumber()),
-                                                      numberTexts.of(store.ReadField(M::SalePrice).toNumber()),
-                                                      numberTexts.of(amount)};
             明细表格->appendRow();
-            明细表格->moveRowTexts(明细表格->rowCount() - 1, cells);
+            明细表格->setRowCells(明细表格->rowCount() - 1,
+                                  {NumberText(number), kind, dateTexts.of(time), store.ReadText(field.category), name,
+                                   store.ReadText(field.code), NumberText(quantity),
+                                   NumberText(store.ReadNumber(field.purchasePrice)),
+                                   NumberText(store.ReadNumber(field.salePrice)), NumberText(amount)});
             progress.setPosition(number);
         }
     }

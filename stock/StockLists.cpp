@@ -20,12 +20,13 @@ namespace {
 
 constexpr int kListColumns = 8;
 constexpr int kShownFields = kListColumns - 1;   // columns 1 to 7; column 0 is the record number
+const QString kNoKind;
 
 // How the three lists differ.
 struct ListShape {
     const QString &filterFile;
     const QString &alias;
-    const QString *kind;   // the 性质 a movement must have; nullptr: every record is tested
+    const QString &kind;   // the 性质 a movement must have; empty: no test (a stock item has none)
     // The fields of columns 1 to 7. Columns 1 to 4 (时间, 分类, 名称, 编码) are also the fields
     // the filter tests; with totals, columns 5 and 7 (数量, 实账) are summed.
     std::array<const QString *, kShownFields> fields;
@@ -38,17 +39,17 @@ const ListShape &ShapeOf(StockList list) {
     static const ListShape shapes[] = {
         {ViewFilterFile::Sales,
          M::Alias,
-         &MovementKind::Sale,
+         MovementKind::Sale,
          {&M::Time, &M::Category, &M::Name, &M::Code, &M::Quantity, &M::SalePrice, &M::Amount},
          true},
         {ViewFilterFile::Purchases,
          M::Alias,
-         &MovementKind::Purchase,
+         MovementKind::Purchase,
          {&M::Time, &M::Category, &M::Name, &M::Code, &M::Quantity, &M::PurchasePrice, &M::Amount},
          true},
         {ViewFilterFile::Stock,
          I::Alias,
-         nullptr,
+         kNoKind,
          {&I::Time, &I::Category, &I::Name, &I::Code, &I::Quantity, &I::PurchasePrice, &I::SalePrice},
          false},
     };
@@ -80,47 +81,43 @@ void FillList(StockList list, const ListFilter &filter) {
     Grid *grid = GridOf(list);
     if (!grid) return;
     const ListShape &shape = ShapeOf(list);
-    const auto &f = shape.fields;
 
     RecordStore &store = Store();
     store.SelectRecordFile(shape.alias);
     store.GoFirstRecord();
-    // The rows of the last fill are written over in place and the rest cut afterwards; a cell
-    // that reads the same keeps its string (NumberCell).
+    // The rows of the last fill are written over in place and the rest cut afterwards.
     if (grid->rowCount() < 1) grid->setRowCount(1);
     int row = 0;   // the last row written
     double quantity = 0.0, amount = 0.0;
     DateTexts dates;
+    std::array<FieldHandle, kShownFields> f;
+    for (size_t i = 0; i < f.size(); ++i) f[i] = store.FieldHandleOf(shape.alias, *shape.fields[i]);
+    const bool ofOneKind = !shape.kind.isEmpty();
+    const FieldHandle kind = ofOneKind ? store.FieldHandleOf(shape.alias, StockMovement::Kind) : FieldHandle();
+    TextMatch ofKind(shape.kind), inCategory(filter.category), ofName(filter.name), ofCode(filter.code);
     {
         LoadProgress progress(store.RecordCount(), grid);
         for (; !store.IsPastLastRecord(); store.SkipRecords(1)) {
-            if (shape.kind && store.ReadField(StockMovement::Kind).toText() != *shape.kind) continue;
-            const DateTime time = store.ReadField(*f[0]).toDateTime();
+            if (ofOneKind && !ofKind(store.ReadText(kind))) continue;
+            const DateTime time = store.ReadDateTime(f[0]);
             if (!filter.dates.contains(time)) continue;
-            QString category = store.ReadField(*f[1]).toText();
-            if (!filter.category.isEmpty() && category != filter.category) continue;
-            QString name = store.ReadField(*f[2]).toText();
-            if (!filter.name.isEmpty() && name != filter.name) continue;
-            QString code = store.ReadField(*f[3]).toText();
-            if (!filter.code.isEmpty() && code != filter.code) continue;
+            const QString &category = store.ReadText(f[1]);
+            if (!filter.category.isEmpty() && !inCategory(category)) continue;
+            const QString &name = store.ReadText(f[2]);
+            if (!filter.name.isEmpty() && !ofName(name)) continue;
+            const QString &code = store.ReadText(f[3]);
+            if (!filter.code.isEmpty() && !ofCode(code)) continue;
 
-            const double fifth = store.ReadField(*f[4]).toNumber(), sixth = store.ReadField(*f[5]).toNumber(),
-                         seventh = store.ReadField(*f[6]).toNumber();
+            const double fifth = store.ReadNumber(f[4]), sixth = store.ReadNumber(f[5]),
+                         seventh = store.ReadNumber(f[6]);
             if (shape.totals) {
                 quantity += fifth;
                 amount += seventh;
             }
             const int number = store.CurrentRecordNumber();
             if (++row == grid->rowCount()) grid->appendRow();
-            std::array<QString, kListColumns> cells{NumberCell(*grid, row, 0, NumberText(number)),
-                                                    dates.of(time),
-                                                    std::move(category),
-                                                    std::move(name),
-                                                    std::move(code),
-                                                    NumberCell(*grid, row, 5, NumberText(fifth)),
-                                                    NumberCell(*grid, row, 6, NumberText(sixth)),
-                                                    NumberCell(*grid, row, 7, NumberText(seventh))};
-            grid->moveRowTexts(row, cells);
+            grid->setRowCells(row, {NumberText(number), dates.of(time), category, name, code, NumberText(fifth),
+                                    NumberText(sixth), NumberText(seventh)});
             progress.setPosition(number);
         }
     }

@@ -5,7 +5,7 @@
 #include <QString>
 #include <vector>
 
-#include "records/Value.h"
+#include "records/RecordEngine.h"
 
 namespace lhj {
 
@@ -51,6 +51,21 @@ struct StockMovement {
                 {SalePrice, FieldType::Number},
                 {Amount, FieldType::Number}};
     }
+};
+
+// The handles of the fields of 进销, taken once for a fill or a walk over its movements.
+struct StockMovementFields {
+    explicit StockMovementFields(const RecordEngine &store)
+        : kind(store.FieldHandleOf(StockMovement::Alias, StockMovement::Kind)),
+          time(store.FieldHandleOf(StockMovement::Alias, StockMovement::Time)),
+          category(store.FieldHandleOf(StockMovement::Alias, StockMovement::Category)),
+          name(store.FieldHandleOf(StockMovement::Alias, StockMovement::Name)),
+          code(store.FieldHandleOf(StockMovement::Alias, StockMovement::Code)),
+          quantity(store.FieldHandleOf(StockMovement::Alias, StockMovement::Quantity)),
+          purchasePrice(store.FieldHandleOf(StockMovement::Alias, StockMovement::PurchasePrice)),
+          salePrice(store.FieldHandleOf(StockMovement::Alias, StockMovement::SalePrice)),
+          amount(store.FieldHandleOf(StockMovement::Alias, StockMovement::Amount)) {}
+    FieldHandle kind, time, category, name, code, quantity, purchasePrice, salePrice, amount;
 };
 
 // The values of 性质 of a movement. Where a movement's kind decides what it did to its item or

@@ -38,10 +38,11 @@ int LastTaskFallenDue(const DueWatch &watch, DateTime now) {
     store.SelectRecordFile(TaskRecord::Alias);
     store.GoFirstRecord();
     const double after = watch.checkedUpTo.days, upTo = now.days;
+    const TaskRecordFields field(store);
     int found = 0;
     for (; !store.IsPastLastRecord(); store.SkipRecords(1)) {
-        const double due = store.ReadField(TaskRecord::End).number();
-        if (due > after && due <= upTo && !IsFillSecond(watch, DateTime(due))) found = store.CurrentRecordNumber();
+        const DateTime due = store.ReadDateTime(field.end);
+        if (due.days > after && due.days <= upTo && !IsFillSecond(watch, due)) found = store.CurrentRecordNumber();
     }
     return found;
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "app/ListFill.h"
 #include "app/Pages.h"
 #include "app/Program.h"
 #include "tasks/TaskDueCheck.h"
@@ -103,22 +104,24 @@ void AppendTasks(const QString &state, const QString &filter, const QString &col
     const bool overduePass = state == TaskState::Unfinished && filter == DueFilter::Overdue;
     WalkClock clock;
     DateTime noted(std::nan(""));   // the second last handed to the timer's watch
+    const TaskRecordFields field(store);
+    TextMatch inState(state);
     for (; !store.IsPastLastRecord(); store.SkipRecords(1)) {
-        const DateTime due = store.ReadField(TaskRecord::End).toDateTime();
+        const DateTime due = store.ReadDateTime(field.end);
         const DateTime now = clock.now();
         if (!(now == noted)) NoteFillDueTest(noted = now);
         if (CompareDateTime(due, now) == 0) DueTaskRecordNumber() = store.CurrentRecordNumber();
-        if (!state.isEmpty() && store.ReadField(TaskRecord::State).text() != state) continue;
+        const QString &taskState = store.ReadText(field.state);
+        if (!state.isEmpty() && !inState(taskState)) continue;
         if (!filter.isEmpty() && !PassesDueFilter(filter, due, now)) continue;
 
         grid->appendRow();
         const int row = grid->rowCount() - 1;
         if (red) grid->setBlockColor(row, 0, row, kTaskColumns - 1, kRedCells);
-        std::array<QString, kTaskColumns> cells{
-            ToText(store.CurrentRecordNumber()), store.ReadField(TaskRecord::Title).toText(), ToText(due),
-            finishedPass ? kStoppedClock : FormatRemainingTime(due, now),
-            overduePass ? TaskState::Overdue : store.ReadField(TaskRecord::State).toText()};
-        grid->moveRowTexts(row, cells);
+        const QString remaining = finishedPass ? QString() : FormatRemainingTime(due, now);
+        grid->setRowCells(row,
+                          {NumberText(store.CurrentRecordNumber()), store.ReadText(field.title), ToText(due),
+                           finishedPass ? kStoppedClock : remaining, overduePass ? TaskState::Overdue : taskState});
     }
     if (DueTaskRecordNumber() > 0) OpenTaskDueWindow();
 }

@@ -4,7 +4,7 @@
 #include <QString>
 #include <vector>
 
-#include "records/Value.h"
+#include "records/RecordEngine.h"
 
 namespace lhj {
 
@@ -24,6 +24,17 @@ struct TaskRecord {
                 {Content, FieldType::Text},
                 {State, FieldType::Text}};
     }
+};
+
+// The handles of the fields of 任务, taken once for a fill or a walk over its tasks.
+struct TaskRecordFields {
+    explicit TaskRecordFields(const RecordEngine &store)
+        : start(store.FieldHandleOf(TaskRecord::Alias, TaskRecord::Start)),
+          end(store.FieldHandleOf(TaskRecord::Alias, TaskRecord::End)),
+          title(store.FieldHandleOf(TaskRecord::Alias, TaskRecord::Title)),
+          content(store.FieldHandleOf(TaskRecord::Alias, TaskRecord::Content)),
+          state(store.FieldHandleOf(TaskRecord::Alias, TaskRecord::State)) {}
+    FieldHandle start, end, title, content, state;
 };
 
 // The stored values of "状态". The list shows a third word, Overdue, in the state column of an

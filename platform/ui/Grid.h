@@ -57,7 +57,8 @@ public:
 
     void appendRow();          // one empty row at the end
     void insertRow(int row);   // one empty row before `row` (clamped; at the end: append)
-    // Writes the texts into the cells of `row` from column 0 on (a row's worth in one call).
+    // Writes the texts into the cells of `row` from column 0 on (a row's worth in one call);
+    // texts past the last column are dropped.
     void setRowTexts(int row, const QStringList &texts);
     // The same; what `texts` holds after is unspecified.
     void moveRowTexts(int row, std::span<QString> texts);

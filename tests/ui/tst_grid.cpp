@@ -419,6 +419,11 @@ void GridTest::cellsReadBackWhatWasWritten() {
     QCOMPARE(grid.cellText(4, 1), number);
     QCOMPARE(grid.cellText(4, 2), number);
     QCOMPARE(grid.view()->model()->index(3, 3).data().toString(), text);
+    // Cells past the last column are dropped, not spilt into the next row.
+    grid.setRowCells(1, {text, text, text, text, QStringLiteral("甲")});
+    QCOMPARE(grid.columnCount(), 4);
+    QCOMPARE(grid.cellText(1, 3), text);
+    QCOMPARE(grid.cellText(2, 0), text);
     // Written over and written again: what a cell showed before leaves nothing behind.
     for (const auto &[row, column] : cells) grid.setCellText(row, column, QStringLiteral("乙"));
     grid.setCellText(1, 1, text + text);
