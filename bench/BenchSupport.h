@@ -1,16 +1,19 @@
 #pragma once
-// What the ledger benches share: a desktop double that answers at once and never sleeps, a
-// ledger of generated entries, a median, a clock's milliseconds and the resident memory of this
+// What the benches share: a desktop double that answers at once and never sleeps, a program on
+// a temporary folder, a ledger of generated entries, a median, a clock's milliseconds and the resident memory of this
 // process.
 #include <QElapsedTimer>
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <vector>
 
+#include "app/Program.h"
 #include "app/RecordStore.h"
 #include "ledger/LedgerList.h"
+#include "program/RecordFiles.h"
 #include "text/Conversions.h"
 #include "text/DateTime.h"
 #include "ui/Desktop.h"
@@ -34,6 +37,21 @@ public:
     bool IsTrayAvailable() override { return false; }
     QSize ScreenSize() override { return {1024, 768}; }
     void Pause(int) override {}
+};
+
+// The program on a temporary folder with its record store open, installed as the program for as
+// long as it lives.
+struct BenchProgram {
+    QTemporaryDir dir;
+    Program program{dir.path(), ProgramRecordFiles()};
+    RecordStore &store = program.store;
+    BenchProgram() {
+        SetProgram(&program);
+        store.OpenRecordStore();
+    }
+    ~BenchProgram() { SetProgram(nullptr); }
+    BenchProgram(const BenchProgram &) = delete;
+    BenchProgram &operator=(const BenchProgram &) = delete;
 };
 
 // `count` normal entries of `category` over the days of 2009 (a third of them money in), added

@@ -52,10 +52,8 @@ double Milliseconds(const std::function<void()> &work) {
 
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
-    QTemporaryDir dir;
-    Program program(dir.path(), ProgramRecordFiles());
-    SetProgram(&program);
-    program.store.OpenRecordStore();
+    bench::BenchProgram bench;
+    Program &program = bench.program;
     FillPhoneBook(program.store);
 
     InstallCategoryHooks();

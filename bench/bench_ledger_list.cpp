@@ -7,11 +7,11 @@
 #include <QElapsedTimer>
 #include <QTableView>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "app/Categories.h"
 #include "app/LoadProgressWindow.h"
 #include "app/MainWindow.h"
@@ -43,11 +43,6 @@ void FillLedgerFile(RecordStore &store) {
     store.CommitAll();
 }
 
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 double FillTableWidget(const Grid &grid) {
     QTableWidget table;
     table.resize(800, 500);
@@ -68,10 +63,8 @@ double FillTableWidget(const Grid &grid) {
 
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
-    QTemporaryDir dir;
-    Program program(dir.path(), ProgramRecordFiles());
-    SetProgram(&program);
-    program.store.OpenRecordStore();
+    bench::BenchProgram bench;
+    Program &program = bench.program;
     FillLedgerFile(program.store);
 
     InstallLedgerHooks();
@@ -107,10 +100,10 @@ int main(int argc, char **argv) {
         }
         bar.push_back(clock.nsecsElapsed() / 1e6);
     }
-    const double fillMs = Median(fill), shownMs = Median(shown);
+    const double fillMs = bench::Median(fill), shownMs = bench::Median(shown);
     std::printf(
         "ledger list of %d entries (FillLedgerGrid from 账务.edb): %.1f ms fill, %.1f ms with view and paint"
         " (bar 100 ms); of the fill, the progress bar alone %.1f ms; QTableWidget of the same rows %.1f ms: %.1fx\n",
-        kEntries, fillMs, shownMs, Median(bar), peer, peer / shownMs);
+        kEntries, fillMs, shownMs, bench::Median(bar), peer, peer / shownMs);
     return fillMs < 100.0 ? 0 : 1;
 }

@@ -53,10 +53,8 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     bench::BenchDesktop desktop;
     SetDesktop(&desktop);
-    QTemporaryDir dir;
-    Program program(dir.path(), ProgramRecordFiles());
-    SetProgram(&program);
-    program.store.OpenRecordStore();
+    bench::BenchProgram bench;
+    Program &program = bench.program;
     FillTasks(program.store, CurrentDateTime());
 
     InstallTaskHooks();
