@@ -28,10 +28,6 @@ bool PrepareWebPagesWhenShown(const QString &programDirectory) {
 
 QString BasicSettings::Setting(const QString &key) const { return ReadIniItem(path_, SettingsSection, key); }
 
-bool BasicSettings::SetSetting(const QString &key, const QString &value) const {
-    return WriteIniItem(path_, SettingsSection, key, value);
-}
-
 QString BasicSettings::Mode() const { return ReadIniItem(path_, ModeSection, ModeKey); }
 
 bool BasicSettings::SetMode(const QString &mode) const { return WriteIniItem(path_, ModeSection, ModeKey, mode); }

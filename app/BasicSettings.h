@@ -32,7 +32,6 @@ public:
     // the browser engine (PrepareWebPages in ui/HtmlView.h) only then.
     bool ShowsWebPages() const;
     QString Setting(const QString &key) const;
-    bool SetSetting(const QString &key, const QString &value) const;
 
     // [模式] 模式: FastMode (the skin goes off at login) or SkinMode; empty when not set.
     static inline const QString ModeSection = QStringLiteral("模式");
